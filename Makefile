@@ -1,0 +1,36 @@
+# Thin wrapper over the CMake presets. `make run` builds and starts the
+# program; `make test` builds everything and runs the whole test suite.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all run build test debug install clean deps deps-test
+
+all: build
+
+deps:
+	scripts/install-deps.sh
+
+deps-test:
+	scripts/install-deps.sh --test
+
+build:
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	build/release/app/glimmerpress
+
+debug:
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	build/debug/app/glimmerpress
+
+test:
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS)
+
+install: build
+	cmake --install build/release $(if $(PREFIX),--prefix $(PREFIX),)
+
+clean:
+	rm -rf build

@@ -1,0 +1,82 @@
+#include "conversion/ConversionPlan.h"
+
+#include "conversion/DelayRate.h"
+#include "platform/PathSeparator.h"
+#include "shell/PathUtils.h"
+
+namespace gp {
+
+namespace {
+
+const QChar kQuote = u'"';
+
+QString Quoted(const QString& text) { return kQuote + text + kQuote; }
+
+}  // namespace
+
+QString CollapseRootSeparator(const QString& path)
+{
+#ifdef _WIN32
+    QString result = path;
+    return result.replace(QStringLiteral(":\\\\"), QStringLiteral(":\\"));
+#else
+    const QString doubled = SeparatorText() + Separator();
+    return path.startsWith(doubled) ? path.mid(1) : path;
+#endif
+}
+
+QString ConverterPath(const QString& applicationFolder)
+{
+    return JoinPath(applicationFolder, QString::fromLatin1(kConverterFileName));
+}
+
+QString QuotedListItem(const QString& path) { return Quoted(path) + u' '; }
+
+QString ManyToOneOutputPath(const QString& outputFolder)
+{
+    return CollapseRootSeparator(JoinPath(outputFolder, QStringLiteral("output.swf")));
+}
+
+ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText,
+                            const QString& outputFolder, const QString& applicationFolder)
+{
+    ConversionJob job;
+    job.outputPath = ManyToOneOutputPath(outputFolder);
+    QString fileList;
+    for (const QString& entry : queue)
+        fileList += QuotedListItem(entry);
+    const QString rate = RateText(delayText);
+    job.program = ConverterPath(applicationFolder);
+    job.commandLine = Quoted(job.program) + QStringLiteral(" -r ") + rate + u' ' + fileList
+                      + QStringLiteral(" -o ") + Quoted(job.outputPath);
+    // Options first and "--" before the inputs: an input named "-x.gif"
+    // stays an input.
+    job.arguments = QStringList{QStringLiteral("-r"), rate, QStringLiteral("-o"), job.outputPath,
+                                QStringLiteral("--")}
+                    + queue;
+    return job;
+}
+
+QString OneToOneBaseName(const QString& entryPath)
+{
+    return GetFileName(StripExtension(entryPath));
+}
+
+QString OneToOneOutputPath(const QString& entryPath, const QString& outputFolder)
+{
+    return CollapseRootSeparator(JoinPath(outputFolder, OneToOneBaseName(entryPath) + QStringLiteral(".swf")));
+}
+
+ConversionJob PlanOneToOne(const QString& entryPath, const QString& outputFolder,
+                           const QString& applicationFolder)
+{
+    ConversionJob job;
+    job.outputPath = OneToOneOutputPath(entryPath, outputFolder);
+    job.program = ConverterPath(applicationFolder);
+    job.commandLine = Quoted(job.program) + u' ' + Quoted(entryPath) + QStringLiteral(" -o ")
+                      + Quoted(job.outputPath);
+    job.arguments = QStringList{QStringLiteral("-o"), job.outputPath, QStringLiteral("--"), entryPath};
+    return job;
+}
+
+}  // namespace gp

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+namespace gp {
+
+// True when the file system can give the metadata of `path` (an existing
+// file or folder we may stat), false for anything else, empty text included.
+// Never throws.
+bool CanReadMetadata(const QString& path);
+
+// The user's desktop folder as a clean path, or empty text when the
+// platform has none.
+QString DesktopLocation();
+
+// The user's home folder.
+QString HomeLocation();
+
+}  // namespace gp

@@ -1,0 +1,51 @@
+#!/bin/sh
+# Installs the Debian packages Glimmerpress needs, only those that are missing.
+# Safe to run again. Usage: scripts/install-deps.sh [--test]
+#   (no option)  what building and running the program needs
+#   --test       also what the whole test suite needs (Xvfb, ImageMagick,
+#                ffmpeg, Chromium and Node.js for the player check, clang
+#                for the fuzz targets)
+set -eu
+
+BUILD_PKGS="g++ make cmake ninja-build pkg-config
+  qt6-base-dev qt6-qpa-plugins libgif-dev libdeflate-dev zlib1g-dev
+  libgtest-dev libbenchmark-dev fonts-crosextra-carlito"
+TEST_PKGS="xvfb xauth x11-utils xdotool imagemagick ffmpeg python3
+  chromium nodejs npm clang libclang-rt-14-dev"
+
+pkgs=$BUILD_PKGS
+for arg in "$@"; do
+  case "$arg" in
+    --test) pkgs="$pkgs $TEST_PKGS" ;;
+    *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+  esac
+done
+
+missing=""
+for p in $pkgs; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  case "$status" in
+    *"install ok installed"*) ;;
+    *) missing="$missing $p" ;;
+  esac
+done
+
+if [ -z "$missing" ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO="sudo"
+else
+  echo "install-deps: need root (or sudo) to install:$missing" >&2
+  exit 1
+fi
+
+echo "install-deps: installing$missing"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing

@@ -1,0 +1,41 @@
+#pragma once
+// Small stateless path and window helpers shared by start-up, the splash
+// screen and the conversion run.
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+class QWidget;
+
+namespace gp {
+
+inline constexpr int kDesktopFolderId = 0;
+
+// The folder for a special-folder id as a clean path; empty text when the
+// id is unknown or the lookup fails. Only the desktop (id 0) is known.
+QString GetSpecialFolder(int folderId);
+
+// The desktop folder followed by a separator; the home folder followed by a
+// separator when there is no desktop folder, so start-up always has a
+// usable default output folder.
+QString GetDesktopFolder();
+
+// True when the metadata of `path` can be read. Never throws.
+bool FileExists(const QString& path);
+
+// Everything after the last separator (the whole text without one).
+QString GetFileName(const QString& path);
+
+// Everything before the last "." of the whole text. Throws
+// InvalidArgumentError for text without a dot.
+QString StripExtension(const QString& text);
+
+// Top-left corner that centres `window` on `screen` (any one unit); a
+// window larger than the screen gets negative coordinates.
+QPointF CenteredPosition(const QSizeF& screen, const QSizeF& window);
+
+// Centres the window on the whole primary screen (not its work area).
+void CenterWindow(QWidget& window);
+
+}  // namespace gp

@@ -1,0 +1,141 @@
+#include "conversion/ConversionPlan.h"
+#include "conversion/DelayRate.h"
+#include "shell/RuntimeError.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace gp {
+namespace {
+
+const QString kApp = QStringLiteral("/opt/tools");
+
+TEST(ConversionPlan, ManyToOneBuildsTheExactCommandLine)
+{
+    const ConversionJob job = PlanManyToOne({"/pics/a.gif", "/pics/b.gif"}, "2", "/out/", kApp);
+    EXPECT_EQ(job.outputPath, "/out//output.swf");  // trailing separator kept doubled
+    EXPECT_EQ(job.commandLine,
+              R"("/opt/tools/gif2swf" -r 0.5 "/pics/a.gif" "/pics/b.gif"  -o "/out//output.swf")");
+    EXPECT_EQ(job.program, "/opt/tools/gif2swf");
+    EXPECT_EQ(job.arguments, (QStringList{"-r", "0.5", "-o", "/out//output.swf", "--", "/pics/a.gif", "/pics/b.gif"}));
+}
+
+TEST(ConversionPlan, OneToOneBuildsTheExactCommandLine)
+{
+    const ConversionJob job = PlanOneToOne("/pics/a.gif", "/out/", kApp);
+    EXPECT_EQ(job.outputPath, "/out//a.swf");
+    EXPECT_EQ(job.commandLine, R"("/opt/tools/gif2swf" "/pics/a.gif" -o "/out//a.swf")");
+    EXPECT_EQ(job.arguments, (QStringList{"-o", "/out//a.swf", "--", "/pics/a.gif"}));
+}
+
+TEST(ConversionPlan, OutputPathsForEveryKindOfOutputFolder)
+{
+    struct Case { const char* folder; const char* manyToOne; const char* oneToOne; };
+    const Case cases[] = {
+        {"/", "/output.swf", "/cat.swf"},                // root: the doubled separator collapses
+        {"/out/", "/out//output.swf", "/out//cat.swf"},  // trailing separator: kept doubled
+        {"/out", "/out/output.swf", "/out/cat.swf"},     // no trailing separator
+        {"", "/output.swf", "/cat.swf"},                 // empty: the root
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        EXPECT_EQ(ManyToOneOutputPath(c.folder), c.manyToOne);
+        EXPECT_EQ(OneToOneOutputPath("/pics/cat.gif", c.folder), c.oneToOne);
+    }
+}
+
+TEST(ConversionPlan, BaseNameCutsAtTheLastDotOfTheWholePath)
+{
+    EXPECT_EQ(OneToOneBaseName("/pics/cat.gif"), "cat");
+    EXPECT_EQ(OneToOneBaseName("/pics/cat.anim.gif"), "cat.anim");
+    EXPECT_EQ(OneToOneBaseName("/my.pics/cat"), "my");  // a dot in a folder name counts
+    EXPECT_THROW(OneToOneBaseName("/pics/cat"), InvalidArgumentError);
+    try {
+        PlanOneToOne("/pics/cat", "/out/", kApp);
+        FAIL() << "no error for a path without a dot";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.description(), "Invalid procedure call or argument");
+    }
+}
+
+TEST(ConversionPlan, CollapseOnlyRepairsTheRoot)
+{
+    EXPECT_EQ(CollapseRootSeparator("//output.swf"), "/output.swf");
+    EXPECT_EQ(CollapseRootSeparator("///x"), "//x");
+    EXPECT_EQ(CollapseRootSeparator("/out//output.swf"), "/out//output.swf");
+    EXPECT_EQ(CollapseRootSeparator(""), "");
+}
+
+TEST(ConversionPlan, PathsWithQuotesBlanksAndDashesStayWholeArguments)
+{
+    const QString odd = QStringLiteral("/pics/-o \"quoted\" Ünïcode.gif");
+    const ConversionJob job = PlanManyToOne({odd}, "1", "/out dir/", kApp);
+    EXPECT_EQ(job.arguments.last(), odd);
+    EXPECT_EQ(job.arguments.at(job.arguments.size() - 2), "--");
+    EXPECT_EQ(job.arguments.at(3), "/out dir//output.swf");
+}
+
+TEST(ConversionPlan, OneFileManyToOneStillPassesTheRate)
+{
+    const ConversionJob job = PlanManyToOne({"/a.gif"}, "1", "/out", kApp);
+    EXPECT_EQ(job.commandLine, R"("/opt/tools/gif2swf" -r 1 "/a.gif"  -o "/out/output.swf")");
+}
+
+TEST(DelayRate, RateTable)
+{
+    const std::pair<const char*, const char*> table[] = {
+        {"1", "1"}, {"2", "0.5"}, {"0.5", "2"}, {"0.04", "25"},
+        {"3", "0.333333333333333"}, {"7", "0.142857142857143"}, {"-2", "-0.5"},
+        {"1e-20", "1E+20"},
+    };
+    for (const auto& [delay, rate] : table)
+        EXPECT_EQ(RateText(delay), rate) << delay;
+}
+
+TEST(DelayRate, ReadsTheLeadingNumberLikeTheRuntime)
+{
+    const std::pair<const char*, double> table[] = {
+        {"0.5", 0.5}, {" 1 2 ", 12.0}, {"\t2\n", 2.0}, {"-1.5", -1.5}, {"+3", 3.0},
+        {"2E1", 20.0}, {"2e-1", 0.2}, {"1.5abc", 1.5}, {"0,5", 0.0}, {"abc", 0.0},
+        {"", 0.0}, {".5", 0.5}, {"2e", 2.0}, {"1..2", 1.0}, {"--1", 0.0}, {"E5", 0.0},
+    };
+    for (const auto& [text, value] : table)
+        EXPECT_DOUBLE_EQ(ReadDelayValue(text), value) << text;
+}
+
+TEST(DelayRate, ZeroDelayIsADivisionByZero)
+{
+    for (const char* text : {"0", "", "abc", "0,5", " 0.0 "}) {
+        SCOPED_TRACE(text);
+        try {
+            RateText(text);
+            FAIL() << "no error";
+        } catch (const DivisionByZeroError& e) {
+            EXPECT_EQ(e.description(), "Division by zero");
+        }
+    }
+    EXPECT_THROW(PlanManyToOne({"/a.gif"}, "0", "/out/", kApp), DivisionByZeroError);
+}
+
+TEST(DelayRate, CommaLocaleStillWritesAPoint)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string restore = previous ? previous : "C";
+    std::setlocale(LC_ALL, "de_DE.UTF-8");  // may be missing; QLocale covers Qt's side
+
+    EXPECT_EQ(RateText("2"), "0.5");
+    EXPECT_EQ(RateText("3"), "0.333333333333333");
+    EXPECT_DOUBLE_EQ(ReadDelayValue("0.25"), 0.25);
+    EXPECT_EQ(PlanManyToOne({"/a.gif"}, "0.5", "/o", kApp).arguments.at(1), "2");
+
+    std::setlocale(LC_ALL, restore.c_str());
+    QLocale::setDefault(saved);
+}
+
+}  // namespace
+}  // namespace gp

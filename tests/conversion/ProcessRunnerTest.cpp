@@ -1,0 +1,132 @@
+#include "conversion/ConversionPlan.h"
+#include "conversion/ProcessRunner.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace gp {
+namespace {
+
+using test::ScopedEnv;
+
+QStringList ReadArgv(const QString& file)
+{
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList args = QString::fromUtf8(f.readAll()).split(QChar(0));
+    args.removeLast();  // every argument ends in NUL
+    return args;
+}
+
+TEST(ProcessRunner, ExitCodesPassThrough)
+{
+    for (const char* code : {"0", "1", "2", "255", "77"}) {
+        ScopedEnv exit("FAKE_TOOL_EXIT", code);
+        const RunResult r = RunProgram(GP_FAKE_TOOL, {});
+        EXPECT_TRUE(r.started);
+        EXPECT_EQ(r.exitCode, QByteArray(code).toInt());
+    }
+    ScopedEnv exit("FAKE_TOOL_EXIT", "3");
+    EXPECT_EQ(RunAndWait(QStringLiteral("\"%1\" a b").arg(GP_FAKE_TOOL), 0), 3);
+}
+
+TEST(ProcessRunner, MissingProgramFailsAtOnceWithANegativeCode)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const RunResult r = RunProgram("/nonexistent/folder/gif2swf", {"x"});
+    EXPECT_FALSE(r.started);
+    EXPECT_LT(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, StartFailureCode(ENOENT));
+    EXPECT_EQ(StartFailureCode(2), -2147221504 + 2);
+    EXPECT_LT(RunAndWait(""), 0);
+    EXPECT_LT(RunAndWait("\"/nonexistent/gif2swf\" -o x"), 0);
+    EXPECT_LT(clock.elapsed(), 5000);  // generous: it must not wait for anything
+}
+
+TEST(ProcessRunner, OddPathsReachTheChildAsSingleArguments)
+{
+    test::TempDir dir;
+    const QString argvFile = dir.file("argv");
+    ScopedEnv record("FAKE_TOOL_ARGV_FILE", argvFile.toLocal8Bit());
+    const QString odd = QStringLiteral("-o \"quoted\" with blanks/Ünïcødé.gif");
+    const ConversionJob job = PlanOneToOne(odd, dir.path() + "/out put/", "/unused");
+    RunProgram(GP_FAKE_TOOL, job.arguments, kHiddenWindowStyle);
+    const QStringList got = ReadArgv(argvFile);
+    ASSERT_EQ(got.size(), 4);
+    EXPECT_EQ(got.at(3), odd);
+    EXPECT_EQ(got.at(1), dir.path() + "/out put//Ünïcødé.swf");
+}
+
+TEST(ProcessRunner, CommandLineTextSplitsAtBlanksOutsideQuotes)
+{
+    EXPECT_EQ(SplitCommandLine(R"("/a b/gif2swf" -r 0.5 "/p/x y.gif" "/p/z.gif"  -o "/o//output.swf")"),
+              (QStringList{"/a b/gif2swf", "-r", "0.5", "/p/x y.gif", "/p/z.gif", "-o", "/o//output.swf"}));
+    EXPECT_EQ(SplitCommandLine(R"(a "" b)"), (QStringList{"a", "", "b"}));
+    EXPECT_TRUE(SplitCommandLine("   ").isEmpty());
+}
+
+TEST(ProcessRunner, WindowStylesOutsideTheRangeMeanMinimizedWithoutFocus)
+{
+    EXPECT_EQ(NormaliseWindowStyle(std::nullopt), 6);
+    EXPECT_EQ(NormaliseWindowStyle(7), 6);
+    EXPECT_EQ(NormaliseWindowStyle(-1), 6);
+    EXPECT_EQ(NormaliseWindowStyle(0), 0);
+    EXPECT_EQ(NormaliseWindowStyle(5), 5);
+}
+
+TEST(ProcessRunner, WindowEventsRunDuringTheWait)
+{
+    ScopedEnv sleep("FAKE_TOOL_SLEEP_MS", "400");
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(20);
+    EXPECT_EQ(RunProgram(GP_FAKE_TOOL, {}).exitCode, 0);
+    EXPECT_GE(ticks, 3);  // a blocking wait would give none
+}
+
+TEST(ProcessRunner, NestedRunInsideTheWaitCompletesBothRuns)
+{
+    ScopedEnv sleep("FAKE_TOOL_SLEEP_MS", "200");
+    int inner = -1;
+    QTimer::singleShot(20, [&] { inner = RunProgram(GP_FAKE_TOOL, {}).exitCode; });
+    EXPECT_EQ(RunProgram(GP_FAKE_TOOL, {}).exitCode, 0);
+    EXPECT_EQ(inner, 0);
+}
+
+TEST(ProcessRunner, FastProgramIsNotHeldForAPollInterval)
+{
+    // The best of five runs: a poll-then-sleep design costs 100 ms every time.
+    qint64 best = 1000000;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        RunProgram(GP_FAKE_TOOL, {});
+        best = std::min(best, clock.elapsed());
+    }
+    EXPECT_LT(best, 100);
+}
+
+TEST(ProcessRunner, CrashIsNeverSuccessAndStandardErrorIsKept)
+{
+    {
+        ScopedEnv crash("FAKE_TOOL_CRASH", "1");
+        const RunResult r = RunProgram(GP_FAKE_TOOL, {});
+        EXPECT_TRUE(r.crashed);
+        EXPECT_NE(r.exitCode, 0);
+    }
+    ScopedEnv text("FAKE_TOOL_STDERR", "gif2swf: x.gif: not a GIF file\n");
+    ScopedEnv exit("FAKE_TOOL_EXIT", "1");
+    const RunResult r = RunProgram(GP_FAKE_TOOL, {});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.errorOutput, "gif2swf: x.gif: not a GIF file\n");
+}
+
+}  // namespace
+}  // namespace gp

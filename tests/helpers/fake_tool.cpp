@@ -1,0 +1,78 @@
+// Stand-in for an external program in tests: a fake converter or an argv
+// recorder, steered by environment variables so one binary serves all.
+//
+//   FAKE_TOOL_ARGV_FILE   write argv[1..], each ending in NUL, to this file
+//   FAKE_TOOL_LOG         append one line per run: the arguments joined by TAB
+//   FAKE_TOOL_SLEEP_MS    sleep this long first
+//   FAKE_TOOL_STDERR      print this to standard error
+//   FAKE_TOOL_CRASH       abort() instead of exiting
+//   FAKE_TOOL_WRITE       write the file named after -o (content "FWS fake")
+//   FAKE_TOOL_FAIL_MATCH  an input containing this text fails: no output,
+//                         exit 1 and "gif2swf: INPUT: not a GIF file"
+//   FAKE_TOOL_EXIT        exit code (default 0)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char* Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (const char* file = Env("FAKE_TOOL_ARGV_FILE")) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        for (const std::string& a : args)
+            out << a << '\0';
+    }
+    if (const char* file = Env("FAKE_TOOL_LOG")) {
+        std::ofstream out(file, std::ios::binary | std::ios::app);
+        for (std::size_t i = 0; i < args.size(); ++i)
+            out << (i ? "\t" : "") << args[i];
+        out << '\n';
+    }
+    if (const char* ms = Env("FAKE_TOOL_SLEEP_MS"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ms)));
+    if (const char* text = Env("FAKE_TOOL_STDERR"))
+        std::fputs(text, stderr);
+    if (Env("FAKE_TOOL_CRASH"))
+        std::abort();
+
+    std::string output;
+    std::vector<std::string> inputs;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if ((args[i] == "-o" || args[i] == "-r") && i + 1 < args.size()) {
+            if (args[i] == "-o")
+                output = args[i + 1];
+            ++i;
+        } else if (args[i] != "--") {
+            inputs.push_back(args[i]);
+        }
+    }
+    if (const char* match = Env("FAKE_TOOL_FAIL_MATCH")) {
+        for (const std::string& in : inputs) {
+            if (in.find(match) != std::string::npos) {
+                std::fprintf(stderr, "gif2swf: %s: not a GIF file\n", in.c_str());
+                return 1;
+            }
+        }
+    }
+    if (Env("FAKE_TOOL_WRITE") && !output.empty()) {
+        std::ofstream out(output, std::ios::binary | std::ios::trunc);
+        out << "FWS fake";
+    }
+    const char* code = Env("FAKE_TOOL_EXIT");
+    return code ? std::atoi(code) : 0;
+}

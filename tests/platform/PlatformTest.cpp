@@ -1,0 +1,30 @@
+#include "platform/AppFolder.h"
+#include "platform/Twips.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace gp {
+namespace {
+
+TEST(Twips, FifteenTwipsPerPixelAt96Dpi)
+{
+    EXPECT_DOUBLE_EQ(TwipsPerPixel(96), 15.0);
+    EXPECT_EQ(TwipsToPixels(8625, 96), 575);
+    EXPECT_EQ(TwipsToPixels(3000, 144), 300);
+    EXPECT_DOUBLE_EQ(PixelsToTwips(100, 96), 1500.0);
+    EXPECT_DOUBLE_EQ(TwipsPerPixel(0), 15.0);  // no screen: assume 96 dpi
+}
+
+TEST(AppFolder, IsTheExecutablesFolderWithoutTrailingSeparator)
+{
+    const QString folder = ApplicationFolder();
+    EXPECT_FALSE(folder.endsWith('/'));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(WithoutTrailingSeparator("/a/b//"), "/a/b");
+    EXPECT_EQ(WithoutTrailingSeparator("/"), "/");
+}
+
+}  // namespace
+}  // namespace gp

@@ -1,0 +1,56 @@
+#include "shell/PathUtils.h"
+#include "shell/RuntimeError.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace gp {
+namespace {
+
+TEST(PathUtils, FileNameIsWhatFollowsTheLastSeparator)
+{
+    EXPECT_EQ(GetFileName("/a/b.gif"), "b.gif");
+    EXPECT_EQ(GetFileName("b.gif"), "b.gif");
+    EXPECT_EQ(GetFileName("/a/"), "");
+    EXPECT_EQ(GetFileName(""), "");
+}
+
+TEST(PathUtils, StripExtensionLooksAtTheWholeText)
+{
+    EXPECT_EQ(StripExtension("/a/b.c.gif"), "/a/b.c");
+    EXPECT_EQ(StripExtension("/my.pics/anim"), "/my");
+    EXPECT_EQ(GetFileName(StripExtension("/my.pics/anim")), "my");
+    EXPECT_EQ(StripExtension(".gif"), "");
+    EXPECT_THROW(StripExtension("/a/b"), InvalidArgumentError);
+    EXPECT_THROW(StripExtension(""), InvalidArgumentError);
+}
+
+TEST(PathUtils, FileExistsForFilesAndFoldersOnly)
+{
+    test::TempDir dir;
+    EXPECT_TRUE(FileExists(dir.write("a b/ü.gif")));
+    EXPECT_TRUE(FileExists(dir.path()));
+    EXPECT_FALSE(FileExists(dir.file("missing.gif")));
+    EXPECT_FALSE(FileExists(dir.file("missing/deeper")));
+    EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(FileExists(QStringLiteral("a") + QChar(0) + "b"));
+}
+
+TEST(PathUtils, DesktopFolderEndsWithOneSeparator)
+{
+    const QString desktop = GetDesktopFolder();
+    EXPECT_TRUE(desktop.endsWith('/'));
+    EXPECT_FALSE(desktop.endsWith("//"));
+    EXPECT_EQ(GetSpecialFolder(kDesktopFolderId) + '/', desktop);
+    EXPECT_EQ(GetSpecialFolder(5), "");
+}
+
+TEST(PathUtils, CentringUsesHalfTheDifference)
+{
+    EXPECT_EQ(CenteredPosition({1024, 768}, {600, 400}), QPointF(212, 184));
+    EXPECT_EQ(CenteredPosition({800, 600}, {1000, 700}), QPointF(-100, -50));
+    EXPECT_EQ(CenteredPosition({15360, 11520}, {8625, 8040}), QPointF(3367.5, 1740));
+}
+
+}  // namespace
+}  // namespace gp
