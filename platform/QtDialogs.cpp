@@ -1,0 +1,44 @@
+#include "platform/QtDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace gp {
+
+void QtDialogs::ShowMessage(const QString& text, const QString& title, MessageIcon icon)
+{
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
+                    QMessageBox::Ok, owner_);
+    box.exec();
+}
+
+bool QtDialogs::AskYesNo(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(owner_, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? answer : QString();
+}
+
+QStringList QtDialogs::OpenFiles(const QString& title, const QString& filter)
+{
+    QStringList files = QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
+    for (QString& f : files)
+        f = QDir::toNativeSeparators(f);
+    return files;
+}
+
+QString QtDialogs::ChooseFolder(const QString& prompt)
+{
+    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(owner_, prompt));
+}
+
+}  // namespace gp
