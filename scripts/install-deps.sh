@@ -23,6 +23,12 @@ done
 
 missing=""
 for p in $pkgs; do
+  # Node.js may come from elsewhere with npm bundled (and conflicting with
+  # Debian's npm package): a working command is enough.
+  case "$p" in
+    nodejs) command -v node >/dev/null 2>&1 && continue ;;
+    npm) command -v npm >/dev/null 2>&1 && continue ;;
+  esac
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   case "$status" in
     *"install ok installed"*) ;;
