@@ -82,4 +82,10 @@ QStringList ListMatchingFiles(const QString& folder, const QString& pattern)
     return matching;
 }
 
+QString FirstOrdinaryFile(const QString& folder)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files, kListingOrder);
+    return names.isEmpty() ? QString() : names.first();
+}
+
 }  // namespace gp

@@ -24,4 +24,8 @@ void CollectSubfolders(QStringList& folders, bool recurse, EventPump& pump);
 // missing folder gives no names.
 QStringList ListMatchingFiles(const QString& folder, const QString& pattern);
 
+// The name of the first ordinary file of `folder` in name order (ignoring
+// case): no folders, no hidden files. Empty text when there is none.
+QString FirstOrdinaryFile(const QString& folder);
+
 }  // namespace gp
