@@ -1,0 +1,28 @@
+#include "filelist/AddFiles.h"
+
+#include "conversion/ConversionPlan.h"
+#include "filelist/Admission.h"
+#include "filelist/FileList.h"
+#include "platform/Dialogs.h"
+
+namespace gp {
+
+void AddFiles(FileList& list, Dialogs& dialogs)
+{
+    const QStringList chosen = dialogs.OpenFiles(QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"),
+                                                 QStringLiteral("GIF Files (*.gif)"));
+    if (chosen.size() == 1) {
+        list.Append(chosen.first());
+        return;
+    }
+    for (const QString& file : chosen) {
+        const QString path = CollapseRootSeparator(file);
+        if (HasBadCharacters(path)) {
+            dialogs.ShowMessage(path + QStringLiteral("\n\nwas not added because it has bad characters in the filename."));
+            continue;
+        }
+        list.Append(path);
+    }
+}
+
+}  // namespace gp

@@ -1,0 +1,31 @@
+#pragma once
+// Walking folder trees for the folder intake paths. Folder paths in a
+// folder list always end with a separator.
+
+#include <QString>
+#include <QStringList>
+
+namespace gp {
+
+class EventPump;
+
+// Appends every sub-folder of the folders in `folders` to it, breadth-first
+// by level and grouped by parent, each level in name order (ignoring case).
+// Hidden sub-folders (on POSIX: names starting with "."), names holding "?",
+// and folders already walked (by canonical path, so a link back into the
+// tree is walked once) are left out; folders that cannot be listed are
+// skipped. Without `recurse` only the direct sub-folders are added. Window
+// events run through `pump` during the walk.
+void CollectSubfolders(QStringList& folders, bool recurse, EventPump& pump);
+
+// Names (no folder part) of the files in `folder` matching the wildcard
+// `pattern`, in name order ignoring case; hidden files included, folders
+// never. The folder may be given with or without a trailing separator; a
+// missing folder gives no names.
+QStringList ListMatchingFiles(const QString& folder, const QString& pattern);
+
+// The name of the first ordinary file of `folder` in name order (ignoring
+// case): no folders, no hidden files. Empty text when there is none.
+QString FirstOrdinaryFile(const QString& folder);
+
+}  // namespace gp

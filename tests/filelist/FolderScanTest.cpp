@@ -1,0 +1,116 @@
+#include "filelist/FolderScan.h"
+#include "filelist/Wildcard.h"
+#include "platform/EventPump.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace gp {
+namespace {
+
+QStringList Walk(const QString& root, int* pumped = nullptr)
+{
+    int calls = 0;
+    EventPump pump(std::chrono::milliseconds(0), [&] { ++calls; });
+    QStringList folders{root + '/'};
+    CollectSubfolders(folders, true, pump);
+    if (pumped)
+        *pumped = calls;
+    for (QString& f : folders)
+        f = f.mid(root.size());  // relative, for readable expectations
+    return folders;
+}
+
+TEST(FolderScan, BreadthFirstByLevelGroupedByParentInNameOrder)
+{
+    test::TempDir dir;
+    for (const char* d : {"b/B1", "A/a1/deep", "A/A2", "c"})
+        dir.mkdir(d);
+    int pumped = 0;
+    EXPECT_EQ(Walk(dir.path(), &pumped),
+              (QStringList{"/", "/A/", "/b/", "/c/", "/A/a1/", "/A/A2/", "/b/B1/", "/A/a1/deep/"}));
+    EXPECT_GT(pumped, 0);  // the window keeps running during the walk
+
+    QStringList direct{dir.path() + "/"};
+    EventPump pump;
+    CollectSubfolders(direct, false, pump);
+    EXPECT_EQ(direct.size(), 4);  // without recursion: the root and its three
+}
+
+TEST(FolderScan, SkipsHiddenQuestionMarkAndMissingFolders)
+{
+    test::TempDir dir;
+    dir.mkdir(".hidden/inner");
+    dir.mkdir("what?/inner");
+    dir.mkdir("plain");
+    EXPECT_EQ(Walk(dir.path()), (QStringList{"/", "/plain/"}));
+    EXPECT_EQ(Walk(dir.file("does-not-exist")), QStringList{"/"});
+    EXPECT_TRUE(ListMatchingFiles(dir.file("does-not-exist"), "*.*").isEmpty());
+}
+
+TEST(FolderScan, LinksBackIntoTheTreeAreWalkedOnce)
+{
+    test::TempDir dir;
+    dir.mkdir("tree/sub");
+    dir.mkdir("outside/o1");
+    ASSERT_TRUE(QFile::link(dir.file("tree"), dir.file("tree/sub/loop")));
+    ASSERT_TRUE(QFile::link(dir.file("outside"), dir.file("tree/zlink")));
+    EXPECT_EQ(Walk(dir.file("tree")), (QStringList{"/", "/sub/", "/zlink/", "/zlink/o1/"}));
+}
+
+TEST(FolderScan, UnreadableFolderIsSkipped)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every folder";
+    test::TempDir dir;
+    dir.mkdir("locked/inner");
+    dir.mkdir("open");
+    QFile::setPermissions(dir.file("locked"), QFileDevice::Permissions());
+    EXPECT_EQ(Walk(dir.path()), (QStringList{"/", "/locked/", "/open/"}));
+    QFile::setPermissions(dir.file("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST(FolderScan, ListsMatchingFilesIncludingHiddenButNoFolders)
+{
+    test::TempDir dir;
+    for (const char* f : {"a.gif", "B.GIF", "c.png", "~d.gif", ".hidden.gif", "noext", "x.gif.bak"})
+        dir.write(f);
+    dir.mkdir("folder.gif");
+    EXPECT_EQ(ListMatchingFiles(dir.path(), "*.gif"), (QStringList{".hidden.gif", "a.gif", "B.GIF", "~d.gif"}));
+    EXPECT_EQ(ListMatchingFiles(dir.path() + '/', "*.GiF"), ListMatchingFiles(dir.path(), "*.gif"));
+    EXPECT_EQ(ListMatchingFiles(dir.path(), "*.*").size(), 7);  // names without a dot too
+    EXPECT_EQ(ListMatchingFiles(dir.path(), "*.png"), QStringList{"c.png"});
+}
+
+TEST(FolderScan, ReturnsAllOfManyMatchesInOrder)
+{
+    test::TempDir dir;
+    for (int i = 0; i < 250; ++i)
+        dir.write(QStringLiteral("f%1.gif").arg(i, 3, 10, QChar('0')));
+    const QStringList names = ListMatchingFiles(dir.path(), "*.gif");
+    ASSERT_EQ(names.size(), 250);
+    EXPECT_EQ(names.first(), "f000.gif");
+    EXPECT_EQ(names.last(), "f249.gif");
+}
+
+TEST(Wildcard, MatchesLikeFileNameWildcards)
+{
+    struct Case { const char* name; const char* pattern; bool match; };
+    const Case cases[] = {
+        {"a.gif", "*.gif", true},   {"A.GIF", "*.gif", true},    {"a.gifx", "*.gif", false},
+        {"a.gif", "*.*", true},     {"noext", "*.*", true},      {"noext", "*", true},
+        {"abc", "a?c", true},       {"ac", "a?c", false},        {"a.b.c", "*.c", true},
+        {"ab", "*.txt", false},     {"", "*", true},             {"x", "", false},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*c", false},
+        {"ÄBC.gif", "äbc.GIF", true}, {"a", "a.*", true},        {"b", "a.*", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WildcardMatch(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+}
+
+}  // namespace
+}  // namespace gp

@@ -1,0 +1,131 @@
+#include "filelist/AddFiles.h"
+#include "filelist/DropIntake.h"
+#include "filelist/FileList.h"
+#include "filelist/Samples.h"
+#include "platform/EventPump.h"
+#include "support/FakeDialogs.h"
+#include "support/TempDir.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace gp {
+namespace {
+
+const QString kBadCharacters = QStringLiteral("\n\nwas not added because it has bad characters in the filename.");
+
+TEST(AddFiles, OneFileIsQueuedExactlyAsReturned)
+{
+    FileList list;
+    test::FakeDialogs dialogs;
+    dialogs.openFilesAnswers.enqueue({"/no/such/file.gif"});  // not checked on this path
+    AddFiles(list, dialogs);
+    EXPECT_EQ(list.Paths(), QStringList{"/no/such/file.gif"});
+    EXPECT_EQ(dialogs.openFilesCalls, QStringList{"Add File(s) - Hold Ctrl to select multiple files|GIF Files (*.gif)"});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(AddFiles, SeveralFilesRefuseOnlyTheUnreadableOne)
+{
+    test::TempDir dir;
+    const QString a = dir.write("a.gif"), c = dir.write("c.gif"), missing = dir.file("b.gif");
+    FileList list;
+    list.Append(a);  // already queued: queued again
+    test::FakeDialogs dialogs;
+    dialogs.openFilesAnswers.enqueue({a, missing, c});
+    AddFiles(list, dialogs);
+    EXPECT_EQ(list.Paths(), (QStringList{a, a, c}));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, missing + kBadCharacters);
+    EXPECT_EQ(dialogs.messages[0].title, "Glimmerpress");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::None);
+
+    dialogs.openFilesAnswers.enqueue({"//" + a.mid(1), "//" + c.mid(1)});  // root joined twice
+    AddFiles(list, dialogs);
+    EXPECT_EQ(list.PathAt(4), a);
+
+    AddFiles(list, dialogs);  // cancelled
+    EXPECT_EQ(list.Count(), 5);
+}
+
+QStringList Relative(const FileList& list, const QString& root)
+{
+    QStringList out;
+    for (const QString& p : list.Paths())
+        out << (p.startsWith(root) ? p.mid(root.size()) : p);
+    return out;
+}
+
+TEST(DropIntake, FilesAsTheyAreFoldersWalkedHiddenFoldersAsOneEntry)
+{
+    test::TempDir dir;
+    dir.write("a.gif");
+    dir.write("notes.txt");
+    dir.write("Pics/x.gif");
+    dir.write("Pics/~y.gif");
+    dir.write("Pics/sub/z.png");
+    dir.write("Pics/.h/hidden.gif");
+    dir.write(".secret/s.gif");
+    dir.write("Other/o.gif");
+    FileList list;
+    EventPump pump;
+    DropPaths(list, {dir.file("a.gif"), dir.file("notes.txt"), dir.file("Pics"), dir.file(".secret"),
+                     dir.file("Other"), dir.file("a.gif"), dir.file("gone.gif")},
+              pump);
+    EXPECT_EQ(Relative(list, dir.path()),
+              (QStringList{"/a.gif", "/notes.txt", "/Pics/x.gif", "/Pics/sub/z.png", "/.secret", "/Other/o.gif",
+                           "/a.gif", "/gone.gif"}));
+}
+
+TEST(DropIntake, OnlyLocalFileListsAreAccepted)
+{
+    QMimeData text;
+    text.setText("/tmp/a.gif");
+    EXPECT_TRUE(DroppedPaths(text).isEmpty());
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/tmp/a b.gif"), QUrl::fromLocalFile("/tmp/dir/")});
+    EXPECT_EQ(DroppedPaths(files), (QStringList{"/tmp/a b.gif", "/tmp/dir"}));
+
+    QMimeData mixed;
+    mixed.setUrls({QUrl::fromLocalFile("/tmp/a.gif"), QUrl("https://example.org/b.gif")});
+    EXPECT_TRUE(DroppedPaths(mixed).isEmpty());
+}
+
+TEST(Samples, QueuesEveryFileThenAsks)
+{
+    test::TempDir app;
+    for (const char* f : {"Samples/02-b.gif", "Samples/01-a.gif", "Samples/~tmp.txt"})
+        app.write(f);
+    app.mkdir("Samples/folder");
+    FileList list;
+    test::FakeDialogs dialogs;
+    test::FakeDesktop desktop;
+    dialogs.yesNoAnswers << false << true;
+    LoadSample(list, dialogs, desktop, app.path());
+    LoadSample(list, dialogs, desktop, app.path());
+    const QString s = app.path() + "/Samples/";
+    EXPECT_EQ(list.Paths(), (QStringList{s + "01-a.gif", s + "02-b.gif", s + "~tmp.txt", s + "01-a.gif",
+                                         s + "02-b.gif", s + "~tmp.txt"}));
+    ASSERT_EQ(dialogs.questions.size(), 2);
+    EXPECT_EQ(dialogs.questions[0], "Would you like this software to open the folder where these sample files are "
+                                    "stored (so that you can view them before working with them)?");
+    EXPECT_EQ(desktop.opened, QStringList{s});  // only after Yes
+}
+
+TEST(Samples, NoFolderStillAsks)
+{
+    test::TempDir app;
+    FileList list;
+    test::FakeDialogs dialogs;
+    test::FakeDesktop desktop;
+    LoadSample(list, dialogs, desktop, app.path());
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+}  // namespace
+}  // namespace gp
