@@ -1,0 +1,47 @@
+#pragma once
+// The menu bar and the "Standard" toolbar, built once in code. Every control
+// carries its command id in its QAction's data, and all of them report to
+// one execute callback.
+
+#include <QIcon>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class QToolBar;
+
+namespace gp {
+
+struct MenuItemSpec {
+    QString menu;     // "&File", "&Options", "&Help"
+    QString caption;
+    int id;
+    bool beginGroup;  // a separator above the item
+};
+
+struct ToolButtonSpec {
+    QString caption;
+    int id;
+    int width;        // pixels
+};
+
+// The menu items in screen order, and the toolbar buttons left to right.
+const std::vector<MenuItemSpec>& MenuItems();
+const std::vector<ToolButtonSpec>& ToolButtons();
+
+// The icon for a command id from the image store: 48x48 for toolbar ids,
+// 16x16 for menu ids; a null icon for ids without one.
+QIcon CommandIcon(int id);
+
+// The command id an action carries (0 for none).
+int CommandIdOf(const QAction* action);
+
+using ExecuteCallback = std::function<void(QAction*)>;
+
+QToolBar* CreateToolbar(QMainWindow& window, const ExecuteCallback& execute);
+void CreateMenu(QMainWindow& window, const ExecuteCallback& execute);
+
+}  // namespace gp
