@@ -1,5 +1,8 @@
 #include "conversion/ErrorReport.h"
+#include "conversion/FakeRunOptions.h"
 #include "conversion/NumberedSteps.h"
+#include "conversion/OutputFolderChoice.h"
+#include "conversion/PlayerSearch.h"
 #include "shell/RuntimeError.h"
 #include "support/FakeDialogs.h"
 
@@ -78,6 +81,54 @@ TEST(NumberedSteps, ForeignExceptionsAreReportedWithTheirText)
     EXPECT_TRUE(after);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith("too long\n"));
+}
+
+class ThrowingDesktop : public Desktop {
+public:
+    bool Open(const QString&) override { throw InvalidArgumentError(); }
+};
+
+TEST(PushButton1, OpensThePlayerSearchInTheBrowser)
+{
+    FakeDialogs dialogs;
+    test::FakeDesktop desktop;
+    PushButton1_Click(desktop, dialogs);
+    EXPECT_EQ(desktop.opened, QStringList{"https://www.google.com/search?as_q=flash+movie+player+1.5"});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    ThrowingDesktop failing;
+    PushButton1_Click(failing, dialogs);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.contains("in Glimmerpress11/7/2013.Form1.PushButton1_Click at line 102\n"));
+}
+
+TEST(PushButton2, WritesTheChosenFolderWithATrailingSeparator)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/u/Work", "/home/u/Work/"},
+        {"/home/u/Work/", "/home/u/Work/"},  // a chooser that keeps the separator
+        {"/", "/"},
+    };
+    for (const auto& [chosen, written] : cases) {
+        FakeDialogs dialogs;
+        dialogs.folderAnswers.enqueue(chosen);
+        test::FakeRunOptions options;
+        PushButton2_Click(dialogs, options);
+        EXPECT_EQ(dialogs.folderPrompts, QStringList{"Please select folder:"});
+        EXPECT_EQ(options.outputFolderWrites, QStringList{written}) << chosen;
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    }
+}
+
+TEST(PushButton2, CancelLeavesText2Unwritten)
+{
+    FakeDialogs dialogs;  // no answer queued: cancel
+    test::FakeRunOptions options;
+    options.outputFolder = "/keep/";
+    PushButton2_Click(dialogs, options);
+    EXPECT_TRUE(options.outputFolderWrites.isEmpty());
+    EXPECT_EQ(options.outputFolder, "/keep/");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 }  // namespace
