@@ -6,7 +6,9 @@
 //   FAKE_TOOL_SLEEP_MS    sleep this long first
 //   FAKE_TOOL_STDERR      print this to standard error
 //   FAKE_TOOL_CRASH       abort() instead of exiting
-//   FAKE_TOOL_WRITE       write the file named after -o (content "FWS fake")
+//   FAKE_TOOL_WRITE       write the file named after -o (content "FWS fake"),
+//                         like the real converter: a temporary file renamed
+//                         over the target
 //   FAKE_TOOL_FAIL_MATCH  an input containing this text fails: no output,
 //                         exit 1 and "gif2swf: INPUT: not a GIF file"
 //   FAKE_TOOL_EXIT        exit code (default 0)
@@ -70,8 +72,15 @@ int main(int argc, char* argv[])
         }
     }
     if (Env("FAKE_TOOL_WRITE") && !output.empty()) {
-        std::ofstream out(output, std::ios::binary | std::ios::trunc);
-        out << "FWS fake";
+        const std::string temporary = output + ".part";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out << "FWS fake";
+        }
+        if (std::rename(temporary.c_str(), output.c_str()) != 0) {
+            std::fprintf(stderr, "gif2swf: %s: cannot write\n", output.c_str());
+            return 1;
+        }
     }
     const char* code = Env("FAKE_TOOL_EXIT");
     return code ? std::atoi(code) : 0;

@@ -1,0 +1,33 @@
+#pragma once
+// `Start`: converts the whole queue with the options as they stand at each
+// step, shows the busy pointer and the progress, and ends with one message.
+
+#include "conversion/RunSurface.h"
+
+#include <QString>
+
+namespace gp {
+
+class FileList;
+class RunOptions;
+
+class ConversionRun {
+public:
+    // `applicationFolder` holds the converter.
+    ConversionRun(FileList& queue, RunOptions& options, RunSurface surface, QString applicationFolder)
+        : queue_(queue), options_(options), surface_(std::move(surface)),
+          applicationFolder_(std::move(applicationFolder)) {}
+
+    // One run. Each call keeps its own working values, so a run started
+    // inside another's wait (nothing is disabled meanwhile) leaves the outer
+    // run intact.
+    void Start();
+
+private:
+    FileList& queue_;
+    RunOptions& options_;
+    RunSurface surface_;
+    QString applicationFolder_;
+};
+
+}  // namespace gp

@@ -1,0 +1,283 @@
+#include "conversion/ConversionRun.h"
+#include "conversion/FakeRunOptions.h"
+#include "filelist/FileList.h"
+#include "platform/PointerState.h"
+#include "support/FakeDialogs.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace gp {
+namespace {
+
+using test::ScopedEnv;
+
+
+class ConversionRunTest : public ::testing::Test {
+protected:
+    ConversionRunTest()
+    {
+        EXPECT_TRUE(QFile::link(GP_FAKE_TOOL, app.file("gif2swf")));
+        options.outputFolder = out.path() + u'/';
+    }
+
+    void Queue(const QStringList& paths)
+    {
+        for (const QString& p : paths)
+            queue.Append(p);
+    }
+    // One line per converter run: its arguments joined by TAB.
+    QStringList ConverterRuns() const
+    {
+        QFile f(app.file("log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    QStringList MessageTexts() const
+    {
+        QStringList texts;
+        for (const auto& m : dialogs.messages)
+            texts << m.text;
+        return texts;
+    }
+    QString Slash(const QString& name) const { return out.path() + "//" + name; }
+
+    test::TempDir app;
+    test::TempDir out;
+    ScopedEnv log{"FAKE_TOOL_LOG", app.file("log").toLocal8Bit()};
+    FileList queue;
+    test::FakeRunOptions options;
+    test::FakeDialogs dialogs;
+    PointerState pointer;
+    std::vector<double> progress;
+    ConversionRun run{queue, options, RunSurface{pointer, dialogs, [this](double v) { progress.push_back(v); }},
+                      app.path()};
+};
+
+TEST_F(ConversionRunTest, EmptyQueueSaysSoAndTouchesNothingElse)
+{
+    options.manyToOne = true;
+    pointer.Set(Pointer::Hand);
+    run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"No files added."});
+    EXPECT_EQ(dialogs.messages[0].title, "Glimmerpress");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(pointer.Get(), Pointer::Hand);
+    EXPECT_TRUE(progress.empty());
+}
+
+TEST_F(ConversionRunTest, NeitherModeConvertsNothingAndEndsQuietly)
+{
+    Queue({"/q/a.gif"});
+    run.Start();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(ConverterRuns().isEmpty());
+    EXPECT_EQ(pointer.Get(), Pointer::Default);
+    EXPECT_EQ(progress, std::vector<double>{0.0});
+}
+
+TEST_F(ConversionRunTest, ManyToOneSuccessNamesTheOutputAfterTheReset)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    options.manyToOne = true;
+    options.delay = "0.5";
+    Queue({"/q/a.gif", "/q/b.gif", "/q/c.gif"});
+    dialogs.onMessage = [&](const auto&) {
+        EXPECT_EQ(pointer.Get(), Pointer::Default);
+        EXPECT_EQ(progress.back(), 0.0);
+    };
+    run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nSWF file created: " + Slash("output.swf")});
+    EXPECT_EQ(ConverterRuns(), QStringList{"-r\t2\t-o\t" + Slash("output.swf") + "\t--\t/q/a.gif\t/q/b.gif\t/q/c.gif"});
+    ASSERT_EQ(progress.size(), 5u);  // the bar runs while the list is built
+    EXPECT_DOUBLE_EQ(progress[0], 100.0 / 3);
+    EXPECT_DOUBLE_EQ(progress[1], 200.0 / 3);
+    EXPECT_EQ(progress[2], 100.0);
+    EXPECT_EQ(pointer.Get(), Pointer::Default);
+}
+
+TEST_F(ConversionRunTest, ManyToOneFailureIsNeverHiddenByAnEarlierOutput)
+{
+    const QString stale = out.write("output.swf", "earlier run");
+    options.manyToOne = true;
+    Queue({"/q/a.gif"});
+    struct Case { const char* write; const char* exit; const char* errors; QString expected; };
+    const Case cases[] = {
+        {"", "1", "one\n\ntwo\nthree\nfour\nfive\nsix\n", "Conversion failed.\n\none\ntwo\nthree\nfour\nfive"},
+        {"", "0", "", "Conversion failed."},  // exit 0 but nothing written
+        {"1", "2", "", "Conversion failed."},  // written, but the converter says it failed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        {
+            ScopedEnv write("FAKE_TOOL_WRITE", c.write);
+            ScopedEnv exit("FAKE_TOOL_EXIT", c.exit);
+            ScopedEnv errors("FAKE_TOOL_STDERR", c.errors);
+            dialogs.messages.clear();
+            run.Start();
+        }
+        EXPECT_EQ(MessageTexts(), QStringList{c.expected});
+        EXPECT_TRUE(QFile::exists(stale));  // never deleted beforehand
+    }
+    // A fresh output over the old one is success.
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    dialogs.messages.clear();
+    run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nSWF file created: " + Slash("output.swf")});
+}
+
+TEST_F(ConversionRunTest, MissingConverterSaysSo)
+{
+    QFile::remove(app.file("gif2swf"));
+    options.manyToOne = true;
+    Queue({"/q/a.gif"});
+    run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\nCould not start " + app.file("gif2swf")});
+}
+
+TEST_F(ConversionRunTest, ZeroDelayIsReportedAtStep128AndTheRunStillEnds)
+{
+    options.manyToOne = true;
+    options.delay = "0";
+    Queue({"/q/a.gif"});
+    run.Start();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Division by zero\nin Glimmerpress11/7/2013.Form1.Start at line 128\n\n"
+              "Please email screenshot of this message to support@tarnwick.example");
+    EXPECT_EQ(dialogs.messages[0].title, "Application Error");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(dialogs.messages[1].text, "Conversion failed.");  // no converter, no stray reason
+    EXPECT_TRUE(ConverterRuns().isEmpty());
+    EXPECT_EQ(pointer.Get(), Pointer::Default);
+    EXPECT_EQ(progress.back(), 0.0);
+}
+
+TEST_F(ConversionRunTest, OneToOneShowsTheResultBeforeTheReset)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    options.oneToOne = true;
+    Queue({"/q/a.gif", "/q/b.gif", "/q/c.gif"});
+    dialogs.onMessage = [&](const auto&) {
+        EXPECT_EQ(pointer.Get(), Pointer::Busy);
+        EXPECT_EQ(progress.back(), 100.0);
+    };
+    run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nOutput SWF files are located in " + out.path() + "/"});
+    EXPECT_EQ(ConverterRuns(), (QStringList{"-o\t" + Slash("a.swf") + "\t--\t/q/a.gif",
+                                            "-o\t" + Slash("b.swf") + "\t--\t/q/b.gif",
+                                            "-o\t" + Slash("c.swf") + "\t--\t/q/c.gif"}));
+    ASSERT_EQ(progress.size(), 4u);
+    EXPECT_DOUBLE_EQ(progress[0], 100.0 / 3);
+    EXPECT_DOUBLE_EQ(progress[1], 200.0 / 3);
+    EXPECT_EQ(progress[2], 100.0);
+    EXPECT_EQ(progress[3], 0.0);
+    EXPECT_EQ(pointer.Get(), Pointer::Default);
+}
+
+TEST_F(ConversionRunTest, OneToOneJudgesEveryEntry)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    ScopedEnv fail("FAKE_TOOL_FAIL_MATCH", "bad");
+    options.oneToOne = true;
+    const auto reason = [](const QString& p) { return p + " (gif2swf: " + p + ": not a GIF file)"; };
+    const std::pair<QStringList, QString> cases[] = {
+        {{"/q/a.gif", "/q/b.gif", "/q/c_bad.gif"},
+         "1 of 3 files could not be converted:\n" + reason("/q/c_bad.gif")},
+        {{"/q/a_bad.gif", "/q/b.gif", "/q/c.gif"},
+         "1 of 3 files could not be converted:\n" + reason("/q/a_bad.gif")},
+        {{"/q/a_bad.gif", "/q/b_bad.gif"},
+         "2 of 2 files could not be converted:\n" + reason("/q/a_bad.gif") + "\n" + reason("/q/b_bad.gif")},
+    };
+    for (const auto& [entries, list] : cases) {
+        queue.Clear();
+        dialogs.messages.clear();
+        Queue(entries);
+        run.Start();
+        EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\n" + list});
+    }
+}
+
+TEST_F(ConversionRunTest, OneToOneListsTenFailuresAndCountsTheRest)
+{
+    ScopedEnv exit("FAKE_TOOL_EXIT", "1");  // no output, no reason
+    options.oneToOne = true;
+    QString expected = "Conversion failed.\n\n12 of 12 files could not be converted:";
+    for (int i = 1; i <= 12; ++i) {
+        queue.Append(QStringLiteral("/q/%1.gif").arg(i));
+        if (i <= 10)
+            expected += QStringLiteral("\n/q/%1.gif").arg(i);
+    }
+    run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{expected + "\nand 2 more"});
+}
+
+TEST_F(ConversionRunTest, EntryWithoutADotIsReportedAtStep156AndSkipped)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    options.oneToOne = true;
+    Queue({"/q/a.gif", "/q/noext", "/q/c.gif"});
+    run.Start();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Invalid procedure call or argument\nin Glimmerpress11/7/2013.Form1.Start at line 156\n\n"
+              "Please email screenshot of this message to support@tarnwick.example");
+    EXPECT_EQ(dialogs.messages[1].text, "Conversion failed.\n\n1 of 3 files could not be converted:\n/q/noext");
+    EXPECT_EQ(ConverterRuns().size(), 2);
+    EXPECT_FALSE(ConverterRuns().join("").contains("noext"));
+}
+
+TEST_F(ConversionRunTest, EntriesRemovedDuringAWaitAreNeitherConvertedNorCounted)
+{
+    ScopedEnv sleep("FAKE_TOOL_SLEEP_MS", "200");
+    ScopedEnv fail("FAKE_TOOL_FAIL_MATCH", "bad");
+    options.oneToOne = true;
+    Queue({"/q/a_bad.gif", "/q/b.gif", "/q/c.gif"});
+    // Runs inside the first conversion's wait, like a click on "Clear list".
+    QTimer::singleShot(0, [&] { queue.Clear(); });
+    run.Start();
+    EXPECT_EQ(ConverterRuns().size(), 1);
+    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\n1 of 1 files could not be converted:\n"
+                                          "/q/a_bad.gif (gif2swf: /q/a_bad.gif: not a GIF file)"});
+    EXPECT_EQ(pointer.Get(), Pointer::Default);
+}
+
+TEST_F(ConversionRunTest, ASecondRunInsideTheFirstOnesWaitLeavesBothCorrect)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    ScopedEnv sleep("FAKE_TOOL_SLEEP_MS", "150");
+    options.oneToOne = true;
+    Queue({"/q/a.gif", "/q/b.gif"});
+    QTimer::singleShot(0, [&] {
+        options.manyToOne = true;  // the user switches mode and starts again
+        run.Start();
+    });
+    run.Start();
+    EXPECT_EQ(MessageTexts(), (QStringList{"Done.\n\nSWF file created: " + Slash("output.swf"),
+                                           "Done.\n\nOutput SWF files are located in " + out.path() + "/"}));
+    EXPECT_EQ(ConverterRuns().size(), 3);
+    EXPECT_TRUE(QFile::exists(Slash("b.swf")));
+}
+
+TEST_F(ConversionRunTest, QueuesBeyondSixteenBitsRunWhole)
+{
+    options.manyToOne = true;
+    const int count = 40000;
+    for (int i = 0; i < count; ++i)
+        queue.Append(QStringLiteral("/q/%1.gif").arg(i));
+    run.Start();
+    ASSERT_EQ(ConverterRuns().size(), 1);
+    EXPECT_EQ(ConverterRuns()[0].count(u'\t'), 4 + count);  // -r R -o O -- and every entry
+    EXPECT_EQ(progress.size(), static_cast<std::size_t>(count) + 2);
+    EXPECT_EQ(progress[count - 1], 100.0);
+}
+
+}  // namespace
+}  // namespace gp
