@@ -1,5 +1,7 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/WindowPointer.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -9,6 +11,7 @@ namespace gp {
 
 void QtDialogs::ShowMessage(const QString& text, const QString& title, MessageIcon icon)
 {
+    const ArrowWhileModal arrow;
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
                     QMessageBox::Ok, owner_);
     box.exec();
@@ -16,6 +19,7 @@ void QtDialogs::ShowMessage(const QString& text, const QString& title, MessageIc
 
 bool QtDialogs::AskYesNo(const QString& text, const QString& title)
 {
+    const ArrowWhileModal arrow;
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, owner_);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -23,6 +27,7 @@ bool QtDialogs::AskYesNo(const QString& text, const QString& title)
 
 QString QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    const ArrowWhileModal arrow;
     bool ok = false;
     const QString answer = QInputDialog::getText(owner_, title, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? answer : QString();
@@ -30,6 +35,7 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
 
 QStringList QtDialogs::OpenFiles(const QString& title, const QString& filter)
 {
+    const ArrowWhileModal arrow;
     QStringList files = QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
     for (QString& f : files)
         f = QDir::toNativeSeparators(f);
@@ -38,6 +44,7 @@ QStringList QtDialogs::OpenFiles(const QString& title, const QString& filter)
 
 QString QtDialogs::ChooseFolder(const QString& prompt)
 {
+    const ArrowWhileModal arrow;
     return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(owner_, prompt));
 }
 
