@@ -1,0 +1,58 @@
+#include "shell/Skin.h"
+
+#include "platform/PathSeparator.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace gp {
+
+namespace {
+
+void Fill(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+bool IsSkinnedKind(const QWidget* w)
+{
+    return qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)
+           || qobject_cast<const QGroupBox*>(w) || qobject_cast<const QLabel*>(w);
+}
+
+}  // namespace
+
+QString SkinPath(const QString& applicationFolder)
+{
+    return JoinPath(JoinPath(applicationFolder, QStringLiteral("x")), QStringLiteral("o.cjs"));
+}
+
+bool ApplySkin(QWidget& window, const QString& applicationFolder)
+{
+    QFile file(SkinPath(applicationFolder));
+    if (!file.open(QIODevice::ReadOnly)) {
+        for (const char* name : {"Frame1", "Frame2", "Option1", "Option2", "Label1"}) {
+            if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name)))
+                Fill(w, Qt::white);
+        }
+        return false;
+    }
+    const QString styleSheet = QString::fromUtf8(file.readAll());
+    const QColor buttonFace = window.palette().color(QPalette::Button);
+    Fill(&window, buttonFace);
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (IsSkinnedKind(w))
+            Fill(w, buttonFace);
+    }
+    window.setStyleSheet(styleSheet);
+    return true;
+}
+
+}  // namespace gp

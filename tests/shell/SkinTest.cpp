@@ -1,0 +1,57 @@
+#include "shell/Skin.h"
+#include "support/TempDir.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace gp {
+namespace {
+
+struct Window {
+    QWidget window;
+    QGroupBox* frame = new QGroupBox(&window);
+    QRadioButton* option = new QRadioButton(frame);
+    QLabel* label = new QLabel(frame);
+    QLineEdit* text = new QLineEdit(frame);
+    Window()
+    {
+        frame->setObjectName("Frame1");
+        option->setObjectName("Option1");
+        label->setObjectName("Label1");
+        text->setObjectName("Text1");
+    }
+    QColor Back(const QWidget* w) const { return w->palette().color(QPalette::Window); }
+};
+
+TEST(Skin, AbsentSkinKeepsTheWhiteDesignLook)
+{
+    test::TempDir app;
+    Window w;
+    EXPECT_FALSE(ApplySkin(w.window, app.path()));
+    EXPECT_EQ(w.Back(w.frame), QColor(Qt::white));
+    EXPECT_EQ(w.Back(w.option), QColor(Qt::white));
+    EXPECT_EQ(w.Back(w.label), QColor(Qt::white));
+    EXPECT_TRUE(w.window.styleSheet().isEmpty());
+}
+
+TEST(Skin, PresentSkinColoursThenAppliesTheStyleSheet)
+{
+    test::TempDir app;
+    app.write("x/o.cjs", "QGroupBox { font-weight: bold; }");
+    Window w;
+    const QColor face = w.window.palette().color(QPalette::Button);
+    EXPECT_TRUE(ApplySkin(w.window, app.path()));
+    EXPECT_EQ(w.window.styleSheet(), "QGroupBox { font-weight: bold; }");
+    EXPECT_EQ(w.Back(&w.window), face);
+    EXPECT_EQ(w.Back(w.frame), face);
+    EXPECT_EQ(w.Back(w.option), face);
+    EXPECT_FALSE(w.text->autoFillBackground());  // other kinds are left alone
+    EXPECT_EQ(SkinPath("/opt/gp"), "/opt/gp/x/o.cjs");
+}
+
+}  // namespace
+}  // namespace gp
