@@ -167,6 +167,8 @@ void OptionsPanel::Text1_LostFocus()
     if (IsNumeric(text1_->text()))
         return;
     dialogs_.ShowMessage(QStringLiteral("Must be numeric entry."), AppTitle(), MessageIcon::Warning);
+    // The closed box may leave no window active; the focus is only real in an active one.
+    text1_->activateWindow();
     text1_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -177,8 +177,7 @@ TEST_F(OptionsPanelTest, ARealMessageBoxShowsOnce)
     QTest::keyClick(panel->Text1(), Qt::Key_Tab);
     QTest::qWait(600);
     EXPECT_EQ(shown, 1);
-    // It gets the keyboard when its window is active again.
-    EXPECT_EQ(window.focusWidget(), panel->Text1());
+    EXPECT_EQ(QApplication::focusWidget(), panel->Text1());
 }
 
 TEST_F(OptionsPanelTest, TabControlSavesTheFrontTabAndRestoresIt)
