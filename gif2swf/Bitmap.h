@@ -1,0 +1,50 @@
+#pragma once
+// Lossless bitmaps: DefineBitsLossless2 in format 3 (colour-mapped) when a
+// picture has at most 256 distinct colours, else format 5 (ARGB). Colours are
+// stored premultiplied by alpha, as players expect.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "gif2swf/Swf.h"
+
+struct libdeflate_compressor;
+
+namespace gif2swf {
+
+// Pixels are 0xAARRGGBB, straight (not premultiplied) alpha.
+struct PixelView {
+    const std::uint32_t* pixels = nullptr;
+    std::size_t stride = 0;  // pixels from one row to the next
+    int width = 0;
+    int height = 0;
+};
+
+std::uint32_t Premultiply(std::uint32_t argb);
+
+// zlib streams through libdeflate; one compressor is reused for every tag.
+class Deflater {
+public:
+    explicit Deflater(int level);
+    ~Deflater();
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    // Appends the zlib stream of `data` to `out`.
+    void Zlib(std::span<const std::uint8_t> data, Bytes& out);
+
+private:
+    libdeflate_compressor* compressor_;
+};
+
+struct BitmapStats {
+    int format = 0;  // 3 or 5
+    std::size_t storedBytes = 0;
+};
+
+// Appends a DefineBitsLossless2 tag (long header). `scratch` is reused
+// between calls to avoid reallocating the uncompressed data.
+BitmapStats PutDefineBitsLossless2(Bytes& out, std::uint16_t id, const PixelView& image,
+                                   Deflater& deflater, Bytes& scratch);
+
+}  // namespace gif2swf
