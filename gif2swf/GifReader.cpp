@@ -100,6 +100,7 @@ struct GifReader::State {
     std::vector<std::uint32_t> before;
     std::vector<std::uint8_t> line;
     bool ended = false;
+    bool inImage = false;
     bool warnedIndices = false;
     bool warnedClip = false;
     bool warnedControl = false;
@@ -125,9 +126,12 @@ void GifReader::Fail(int gifError)
 {
     // giflib 5.2.1 sometimes fails without setting a code; the reason is
     // then ours to name.
-    if (s_->src.hitEnd)
+    if (s_->src.hitEnd) {
+        if (s_->inImage)
+            throw InputError("truncated in frame " + std::to_string(frames_ + 1));
         throw InputError(frames_ == 0 ? "truncated before the first frame"
                                       : "truncated after frame " + std::to_string(frames_));
+    }
     const std::string frame = "frame " + std::to_string(frames_ + 1);
     switch (gifError) {
     case D_GIF_ERR_NOT_GIF_FILE:
@@ -279,6 +283,7 @@ bool GifReader::Next(Picture& picture)
 void GifReader::ReadImage(Picture& picture)
 {
     State& s = *s_;
+    s.inImage = true;
     // DGifGetImageHeader rather than DGifGetImageDesc: the latter also keeps
     // a copy of every descriptor and local palette for the whole file.
     if (DGifGetImageHeader(s.gif) == GIF_ERROR)
@@ -383,6 +388,7 @@ void GifReader::ReadImage(Picture& picture)
             Warn("colour indices beyond the palette are shown transparent");
         }
     }
+    s.inImage = false;
     s.lastDisposal = disposal;
     s.lastRect = frame;
 
