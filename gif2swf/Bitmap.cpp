@@ -106,12 +106,14 @@ bool BuildIndexed(const PixelView& image, ColourIndex& index, Bytes& data, std::
 }  // namespace
 
 BitmapStats PutDefineBitsLossless2(Bytes& out, std::uint16_t id, const PixelView& image,
-                                   Deflater& deflater, Bytes& scratch)
+                                   Deflater& deflater, Bytes& scratch, bool indexedOnly)
 {
     ColourIndex index;
     BitmapStats stats;
     constexpr std::size_t kMaxTable = 256 * 4;
     const bool indexed = BuildIndexed(image, index, scratch, kMaxTable);
+    if (!indexed && indexedOnly)
+        return stats;
     std::size_t offset = 0;
     if (indexed) {
         stats.format = 3;

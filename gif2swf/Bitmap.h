@@ -43,8 +43,10 @@ struct BitmapStats {
 };
 
 // Appends a DefineBitsLossless2 tag (long header). `scratch` is reused
-// between calls to avoid reallocating the uncompressed data.
+// between calls to avoid reallocating the uncompressed data. With
+// `indexedOnly`, a picture of over 256 colours writes nothing and returns
+// format 0.
 BitmapStats PutDefineBitsLossless2(Bytes& out, std::uint16_t id, const PixelView& image,
-                                   Deflater& deflater, Bytes& scratch);
+                                   Deflater& deflater, Bytes& scratch, bool indexedOnly = false);
 
 }  // namespace gif2swf

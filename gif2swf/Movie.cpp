@@ -10,7 +10,7 @@ namespace {
 
 // Layers on top of the base bitmap before a full bitmap starts afresh: each
 // costs the player a little on every frame it stays.
-constexpr int kMaxLayers = 100;
+constexpr int kMaxLayers = 64;
 constexpr std::uint32_t kMaxCharacterId = 65535;
 
 }  // namespace
@@ -22,13 +22,17 @@ MovieBuilder::MovieBuilder(const MovieSettings& settings)
 
 void MovieBuilder::BeginInput() { newInput_ = true; }
 
-std::uint16_t MovieBuilder::DefineBitmapShape(const PixelView& image)
+std::uint16_t MovieBuilder::DefineBitmapShape(const PixelView& image, bool indexedOnly)
 {
     if (nextId_ + 1 > kMaxCharacterId)
         throw LimitError("more than 32,767 distinct images (the SWF character id limit)");
-    const auto bitmapId = static_cast<std::uint16_t>(nextId_++);
-    const auto shapeId = static_cast<std::uint16_t>(nextId_++);
-    const BitmapStats b = PutDefineBitsLossless2(tags_, bitmapId, image, deflater_, scratch_);
+    const auto bitmapId = static_cast<std::uint16_t>(nextId_);
+    const auto shapeId = static_cast<std::uint16_t>(nextId_ + 1);
+    const BitmapStats b =
+        PutDefineBitsLossless2(tags_, bitmapId, image, deflater_, scratch_, indexedOnly);
+    if (b.format == 0)
+        return 0;
+    nextId_ += 2;
     PutDefineShape(tags_, shapeId, bitmapId, image.width, image.height);
     ++stats_.bitmaps;
     if (b.format == 3)
@@ -36,11 +40,13 @@ std::uint16_t MovieBuilder::DefineBitmapShape(const PixelView& image)
     return shapeId;
 }
 
-void MovieBuilder::PutFull(const Picture& picture)
+bool MovieBuilder::PutFull(const Picture& picture, bool indexedOnly)
 {
     const PixelView view{picture.canvas, static_cast<std::size_t>(picture.width), picture.width,
                          picture.height};
-    const std::uint16_t id = DefineBitmapShape(view);
+    const std::uint16_t id = DefineBitmapShape(view, indexedOnly);
+    if (id == 0)
+        return false;
     ++stats_.fullBitmaps;
     if (!placed_) {
         PutPlaceNew(tags_, 1, id, settings_.scaleX, settings_.scaleY, 0, 0);
@@ -51,7 +57,7 @@ void MovieBuilder::PutFull(const Picture& picture)
     for (int d = 2; d <= topDepth_; ++d)
         PutRemoveObject2(tags_, static_cast<std::uint16_t>(d));
     topDepth_ = 1;
-    overlayArea_ = 0;
+    return true;
 }
 
 void MovieBuilder::PutOverlay(const Picture& picture)
@@ -75,7 +81,6 @@ void MovieBuilder::PutOverlay(const Picture& picture)
     ++topDepth_;
     PutPlaceNew(tags_, static_cast<std::uint16_t>(topDepth_), id, 65536, 65536,
                 r.x0 * kTwipsPerPixel, r.y0 * kTwipsPerPixel);
-    overlayArea_ += r.Area();
 }
 
 void MovieBuilder::AddPicture(const Picture& picture, int delayCs)
@@ -88,14 +93,12 @@ void MovieBuilder::AddPicture(const Picture& picture, int delayCs)
     if (newInput_ || !placed_ || picture.before == nullptr) {
         PutFull(picture);
     } else if (!picture.changed.Empty()) {
-        const std::size_t area = picture.changed.Area();
-        // An overlay cannot make pixels transparent, and a scaled overlay
-        // would not meet its neighbours exactly; a change of most of the
-        // canvas is as cheap as a full bitmap and clears the layers.
-        if (picture.clearsPixels || scaled || topDepth_ > kMaxLayers ||
-            area * 4 >= canvasArea * 3 || overlayArea_ + area > 2 * canvasArea)
+        // An overlay cannot make pixels transparent, a scaled one would not
+        // meet its neighbours exactly, and layers cost the player time on
+        // every frame.
+        if (picture.clearsPixels || scaled || topDepth_ > kMaxLayers)
             PutFull(picture);
-        else
+        else if (picture.changed.Area() * 4 < canvasArea * 3 || !PutFull(picture, true))
             PutOverlay(picture);
     }
     newInput_ = false;

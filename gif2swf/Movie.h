@@ -3,7 +3,9 @@
 // is a full bitmap at depth 1; later ones add only the changed rectangle on
 // top (unchanged pixels transparent) as long as that stays exact, that is
 // until a picture makes a visible pixel transparent, or too many layers
-// pile up. An unchanged picture adds no tags at all.
+// pile up. A change of most of the canvas becomes a full bitmap when that
+// fits a colour table (it clears the layers for free). An unchanged picture
+// adds no tags at all.
 
 #include <cstdint>
 #include <functional>
@@ -73,12 +75,12 @@ private:
     bool newInput_ = true;
     bool placed_ = false;    // something is at depth 1
     int topDepth_ = 1;       // highest depth in use
-    std::size_t overlayArea_ = 0;
     std::uint32_t nextId_ = 1;
     MovieStats stats_;
 
-    std::uint16_t DefineBitmapShape(const PixelView& image);
-    void PutFull(const Picture& picture);
+    // 0 when `indexedOnly` and the picture has over 256 colours.
+    std::uint16_t DefineBitmapShape(const PixelView& image, bool indexedOnly = false);
+    bool PutFull(const Picture& picture, bool indexedOnly = false);
     void PutOverlay(const Picture& picture);
 };
 

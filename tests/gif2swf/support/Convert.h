@@ -18,7 +18,7 @@ struct Converted {
 };
 
 inline Converted ConvertInMemory(const std::vector<std::vector<std::uint8_t>>& gifs,
-                                 const Options& options = {})
+                                 const Options& options = {}, bool play = true)
 {
     Converted c;
     try {
@@ -46,7 +46,8 @@ inline Converted ConvertInMemory(const std::vector<std::vector<std::uint8_t>>& g
         c.error = e.what();
         return c;
     }
-    c.movie = PlayMovie(c.swf);
+    if (play)
+        c.movie = PlayMovie(c.swf);
     return c;
 }
 
