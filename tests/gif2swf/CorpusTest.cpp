@@ -155,6 +155,15 @@ Options OneFramePerPicture()
 
 using Clock = std::chrono::steady_clock;
 
+// Tests never fail on speed; this only catches a decoder that hangs or
+// crawls (optimised builds take well under 2 s per file, see bench/).
+constexpr double kHangSeconds = 30;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 std::string TestName(const ::testing::TestParamInfo<std::string>& param)
 {
     std::string n = param.param.substr(0, param.param.size() - 4);
@@ -174,7 +183,9 @@ TEST_P(ValidFile, ConvertsAndMatchesTheReferences)
     const auto gif = ReadBytes(kCorpus + "/valid/" + name);
     const auto start = Clock::now();
     EXPECT_EQ(ConvertInMemory({gif}, OneFramePerPicture(), false).error, "");
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 2.0);
+    const double seconds = SecondsSince(start);
+    EXPECT_LT(seconds, kHangSeconds);
+    RecordProperty("convert_ms", static_cast<int>(seconds * 1000));
     const Converted r = ConvertInMemory({gif}, OneFramePerPicture());
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.movie.problems, std::vector<std::string>{});
@@ -312,7 +323,7 @@ TEST_P(MalformedFile, EndsAsAcceptable)
     const std::string acceptable = e["acceptable"].string;
     const auto start = Clock::now();
     const Converted r = ConvertInMemory({ReadBytes(kCorpus + "/malformed/" + name)}, OneFramePerPicture());
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 2.0);
+    EXPECT_LT(SecondsSince(start), kHangSeconds);
     if (kTransparentIndexPolicy.count(name) != 0) {
         ASSERT_EQ(r.error, "");
         EXPECT_EQ(r.movie.frames, (std::vector<std::vector<std::uint32_t>>{{0}}));
@@ -383,7 +394,7 @@ TEST_P(TruncatedFile, FailsCleanlyOrKeepsTheCompleteFrames)
         const std::vector<std::uint8_t> part(gif.begin(), gif.begin() + static_cast<long>(cut));
         const auto start = Clock::now();
         EXPECT_NO_THROW(ConvertInMemory({part}, OneFramePerPicture(), false));
-        EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 2.0);
+        EXPECT_LT(SecondsSince(start), kHangSeconds);
         const Converted r = ConvertInMemory({part}, OneFramePerPicture());
         if (!r.error.empty()) {
             EXPECT_TRUE(r.swf.empty());

@@ -144,6 +144,32 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
         Matrix m;
     };
     std::map<int, Placed> display;
+    std::vector<std::uint32_t> stage(static_cast<std::size_t>(m.stageWidth) * m.stageHeight, 0);
+    bool redraw = true;
+    std::vector<int> added;
+    auto draw = [&](const Placed& placed) {
+        const Bitmap& b = bitmaps[shapes[placed.shape]];
+        // Only the stage pixels the bitmap can reach.
+        const int x0 = std::max(0, static_cast<int>(std::floor(placed.m.tx / 20.0)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(placed.m.ty / 20.0)) - 1);
+        const int x1 = std::min(m.stageWidth, static_cast<int>(std::ceil((placed.m.tx + b.w * 20.0 * placed.m.sx) / 20.0)) + 1);
+        const int y1 = std::min(m.stageHeight, static_cast<int>(std::ceil((placed.m.ty + b.h * 20.0 * placed.m.sy) / 20.0)) + 1);
+        for (int Y = y0; Y < y1; ++Y)
+            for (int X = x0; X < x1; ++X) {
+                // Nearest bitmap pixel under the stage pixel's centre.
+                const double bx = ((X * 20.0 + 10) - placed.m.tx) / (20.0 * placed.m.sx);
+                const double by = ((Y * 20.0 + 10) - placed.m.ty) / (20.0 * placed.m.sy);
+                const int ix = static_cast<int>(std::floor(bx));
+                const int iy = static_cast<int>(std::floor(by));
+                if (ix < 0 || iy < 0 || ix >= b.w || iy >= b.h)
+                    continue;
+                const std::uint32_t c = b.px[static_cast<std::size_t>(iy) * b.w + ix];
+                if ((c >> 24) == 255)
+                    stage[static_cast<std::size_t>(Y) * m.stageWidth + X] = c;
+                else if ((c >> 24) != 0)
+                    problem("partial alpha in a GIF movie");
+            }
+    };
     bool ended = false;
     int tagIndex = 0;
     while (!ended) {
@@ -172,31 +198,19 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
                 problem("bytes after the End tag");
             break;
         case 1: {  // ShowFrame: render
-            std::vector<std::uint32_t> stage(static_cast<std::size_t>(m.stageWidth) * m.stageHeight, 0);
-            for (const auto& [depth, placed] : display) {
-                const Bitmap& b = bitmaps[shapes[placed.shape]];
-                // Only the stage pixels the bitmap can reach.
-                const int x0 = std::max(0, static_cast<int>(std::floor(placed.m.tx / 20.0)) - 1);
-                const int y0 = std::max(0, static_cast<int>(std::floor(placed.m.ty / 20.0)) - 1);
-                const int x1 = std::min(m.stageWidth, static_cast<int>(std::ceil((placed.m.tx + b.w * 20.0 * placed.m.sx) / 20.0)) + 1);
-                const int y1 = std::min(m.stageHeight, static_cast<int>(std::ceil((placed.m.ty + b.h * 20.0 * placed.m.sy) / 20.0)) + 1);
-                for (int Y = y0; Y < y1; ++Y)
-                    for (int X = x0; X < x1; ++X) {
-                        // Nearest bitmap pixel under the stage pixel's centre.
-                        const double bx = ((X * 20.0 + 10) - placed.m.tx) / (20.0 * placed.m.sx);
-                        const double by = ((Y * 20.0 + 10) - placed.m.ty) / (20.0 * placed.m.sy);
-                        const int ix = static_cast<int>(std::floor(bx));
-                        const int iy = static_cast<int>(std::floor(by));
-                        if (ix < 0 || iy < 0 || ix >= b.w || iy >= b.h)
-                            continue;
-                        const std::uint32_t c = b.px[static_cast<std::size_t>(iy) * b.w + ix];
-                        if ((c >> 24) == 255)
-                            stage[static_cast<std::size_t>(Y) * m.stageWidth + X] = c;
-                        else if ((c >> 24) != 0)
-                            problem("partial alpha in a GIF movie");
-                    }
+            // Layers added on top are drawn over the last picture; any other
+            // change of the display list redraws everything.
+            if (redraw) {
+                stage.assign(static_cast<std::size_t>(m.stageWidth) * m.stageHeight, 0);
+                for (const auto& [depth, placed] : display)
+                    draw(placed);
+            } else {
+                for (int depth : added)
+                    draw(display[depth]);
             }
-            m.frames.push_back(std::move(stage));
+            redraw = false;
+            added.clear();
+            m.frames.push_back(stage);
             break;
         }
         case 2: {  // DefineShape
@@ -240,6 +254,10 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
             Matrix mx;
             if (flags & 0x04)
                 mx = ReadMatrix(r);
+            if ((flags & 0x01) || (!display.empty() && depth < display.rbegin()->first))
+                redraw = true;
+            else
+                added.push_back(depth);
             if (flags & 0x01) {
                 if (display.count(depth) == 0)
                     problem("Move at an empty depth");
@@ -255,6 +273,7 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
             break;
         }
         case 28:
+            redraw = true;
             if (display.erase(static_cast<int>(r.U16())) == 0)
                 problem("RemoveObject2 of an empty depth");
             break;
