@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -19,21 +20,30 @@ std::uint32_t Premultiply(std::uint32_t argb)
            mul(argb & 255);
 }
 
-Deflater::Deflater(int level) : compressor_(libdeflate_alloc_compressor(level))
+Deflater::Deflater(int level)
+    : compressor_(libdeflate_alloc_compressor(level)),
+      fewColours_(libdeflate_alloc_compressor(std::max(level, kFewColoursLevel)))
 {
-    if (compressor_ == nullptr)
+    if (compressor_ == nullptr || fewColours_ == nullptr) {
+        libdeflate_free_compressor(compressor_);
+        libdeflate_free_compressor(fewColours_);
         throw std::bad_alloc();
+    }
 }
 
-Deflater::~Deflater() { libdeflate_free_compressor(compressor_); }
-
-void Deflater::Zlib(std::span<const std::uint8_t> data, Bytes& out)
+Deflater::~Deflater()
 {
+    libdeflate_free_compressor(compressor_);
+    libdeflate_free_compressor(fewColours_);
+}
+
+void Deflater::Zlib(std::span<const std::uint8_t> data, Bytes& out, bool fewColours)
+{
+    libdeflate_compressor* c = fewColours ? fewColours_ : compressor_;
     const std::size_t start = out.size();
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor_, data.size());
+    const std::size_t bound = libdeflate_zlib_compress_bound(c, data.size());
     out.resize(start + bound);
-    const std::size_t n =
-        libdeflate_zlib_compress(compressor_, data.data(), data.size(), out.data() + start, bound);
+    const std::size_t n = libdeflate_zlib_compress(c, data.data(), data.size(), out.data() + start, bound);
     // With a buffer of the bound's size compression cannot run out of room.
     out.resize(start + n);
 }
@@ -155,8 +165,8 @@ BitmapStats PutDefineBitsLossless2(Bytes& out, std::uint16_t id, const PixelView
     PutU16(out, static_cast<std::uint32_t>(image.height));
     if (indexed)
         PutU8(out, static_cast<std::uint32_t>(index.Count() - 1));
-    deflater.Zlib(std::span<const std::uint8_t>(scratch.data() + offset, scratch.size() - offset),
-                  out);
+    deflater.Zlib(std::span<const std::uint8_t>(scratch.data() + offset, scratch.size() - offset), out,
+                  indexed && index.Count() <= Deflater::kFewColours);
     const std::size_t length = out.size() - bodyStart;
     for (int i = 0; i < 4; ++i)
         out[tagStart + 2 + static_cast<std::size_t>(i)] =

@@ -23,18 +23,24 @@ struct PixelView {
 
 std::uint32_t Premultiply(std::uint32_t argb);
 
-// zlib streams through libdeflate; one compressor is reused for every tag.
+// zlib streams through libdeflate; the compressors are reused for every tag.
+// Measured on the benchmark set (bench/README.md): pictures of few colours
+// shrink to half from level 6 to 9 for little time, photo-like ones gain
+// nothing beyond 6 but take 2.4 times as long at 9.
 class Deflater {
 public:
+    static constexpr int kFewColours = 16;
+    static constexpr int kFewColoursLevel = 9;
     explicit Deflater(int level);
     ~Deflater();
     Deflater(const Deflater&) = delete;
     Deflater& operator=(const Deflater&) = delete;
     // Appends the zlib stream of `data` to `out`.
-    void Zlib(std::span<const std::uint8_t> data, Bytes& out);
+    void Zlib(std::span<const std::uint8_t> data, Bytes& out, bool fewColours = false);
 
 private:
     libdeflate_compressor* compressor_;
+    libdeflate_compressor* fewColours_;
 };
 
 struct BitmapStats {

@@ -24,6 +24,7 @@ struct Options {
     bool cgi = false;
     bool help = false;
     bool version = false;
+    int deflateLevel = 6;  // not an option: benchmarks compare levels with it
 };
 
 struct ParseResult {

@@ -110,6 +110,7 @@ void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> 
             MovieSettings settings;
             settings.rate88 = options_.rate88;
             settings.compress = options_.compress;
+            settings.deflateLevel = options_.deflateLevel;
             settings.scaleX = scaleX_;
             settings.scaleY = scaleY_;
             movie_ = std::make_unique<MovieBuilder>(settings);

@@ -9,8 +9,11 @@ namespace gif2swf {
 namespace {
 
 // Layers on top of the base bitmap before a full bitmap starts afresh: each
-// costs the player a little on every frame it stays.
-constexpr int kMaxLayers = 64;
+// costs the player a little on every frame it stays, in proportion to its
+// area. Small changes may pile up in numbers, large ones only a few dozen
+// canvases deep.
+constexpr int kMaxLayers = 256;
+constexpr std::size_t kMaxLayerCanvases = 64;
 constexpr std::uint32_t kMaxCharacterId = 65535;
 
 }  // namespace
@@ -57,6 +60,7 @@ bool MovieBuilder::PutFull(const Picture& picture, bool indexedOnly)
     for (int d = 2; d <= topDepth_; ++d)
         PutRemoveObject2(tags_, static_cast<std::uint16_t>(d));
     topDepth_ = 1;
+    layerArea_ = 0;
     return true;
 }
 
@@ -81,6 +85,7 @@ void MovieBuilder::PutOverlay(const Picture& picture)
     ++topDepth_;
     PutPlaceNew(tags_, static_cast<std::uint16_t>(topDepth_), id, 65536, 65536,
                 r.x0 * kTwipsPerPixel, r.y0 * kTwipsPerPixel);
+    layerArea_ += r.Area();
 }
 
 void MovieBuilder::AddPicture(const Picture& picture, int delayCs)
@@ -96,7 +101,8 @@ void MovieBuilder::AddPicture(const Picture& picture, int delayCs)
         // An overlay cannot make pixels transparent, a scaled one would not
         // meet its neighbours exactly, and layers cost the player time on
         // every frame.
-        if (picture.clearsPixels || scaled || topDepth_ > kMaxLayers)
+        if (picture.clearsPixels || scaled || topDepth_ > kMaxLayers ||
+            layerArea_ + picture.changed.Area() > kMaxLayerCanvases * canvasArea)
             PutFull(picture);
         else if (picture.changed.Area() * 4 < canvasArea * 3 || !PutFull(picture, true))
             PutOverlay(picture);

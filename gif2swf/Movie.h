@@ -75,6 +75,7 @@ private:
     bool newInput_ = true;
     bool placed_ = false;    // something is at depth 1
     int topDepth_ = 1;       // highest depth in use
+    std::size_t layerArea_ = 0;  // pixels of the layers above depth 1
     std::uint32_t nextId_ = 1;
     MovieStats stats_;
 
