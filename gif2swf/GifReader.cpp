@@ -37,7 +37,8 @@ int ReadFromSource(GifFileType* gif, GifByteType* buffer, int length)
         return 0;
     const std::size_t want = static_cast<std::size_t>(length);
     const std::size_t n = std::min(want, src->size - src->pos);
-    std::memcpy(buffer, src->data + src->pos, n);
+    if (n > 0)
+        std::memcpy(buffer, src->data + src->pos, n);
     src->pos += n;
     if (n < want)
         src->hitEnd = true;
@@ -61,6 +62,8 @@ void CopyRect(const std::uint32_t* canvas, int canvasWidth, const Rect& r,
               std::vector<std::uint32_t>& out)
 {
     out.resize(r.Area());
+    if (r.Empty())
+        return;
     const std::size_t w = static_cast<std::size_t>(r.Width());
     for (int y = r.y0; y < r.y1; ++y)
         std::memcpy(out.data() + static_cast<std::size_t>(y - r.y0) * w,
@@ -72,6 +75,8 @@ void CopyRect(const std::uint32_t* canvas, int canvasWidth, const Rect& r,
 void PasteRect(std::uint32_t* canvas, int canvasWidth, const Rect& r,
                const std::vector<std::uint32_t>& in)
 {
+    if (r.Empty())
+        return;
     const std::size_t w = static_cast<std::size_t>(r.Width());
     for (int y = r.y0; y < r.y1; ++y)
         std::memcpy(canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) +
