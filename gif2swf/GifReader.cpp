@@ -411,8 +411,8 @@ void GifReader::ReadImage(Picture& picture)
     picture.beforeRect = dirty;
     Rect changed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     bool clears = false;
-    const std::size_t dw = static_cast<std::size_t>(dirty.Width());
-    for (int y = dirty.y0; y < dirty.y1; ++y) {
+    const std::size_t dw = dirty.Empty() ? 0 : static_cast<std::size_t>(dirty.Width());
+    for (int y = dirty.y0; dw > 0 && y < dirty.y1; ++y) {
         const std::uint32_t* now = canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(W) +
                                    dirty.x0;
         const std::uint32_t* was = s.before.data() + static_cast<std::size_t>(y - dirty.y0) * dw;
