@@ -55,8 +55,8 @@ std::string Apply(const OptionSpec& spec, std::string_view value, Options& o)
         o.rate88 = ParseRate(value);
         if (!o.rate88)
             return "rate '" + std::string(value) +
-                   "' is not a number from 0.00390625 (1/256) to 255.99 frames per second "
-                   "written with '.' as decimal point";
+                   "' must be a number of frames per second from 0.00390625 (1/256) to 255.99, "
+                   "with '.' as the decimal point";
         return "";
     case 'z':
         o.compress = true;
