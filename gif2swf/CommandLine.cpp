@@ -12,13 +12,13 @@ namespace gif2swf {
 
 namespace {
 
-struct OptionSpec {
+struct OptionInfo {
     char shortName;
     const char* longName;
     bool takesValue;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionInfo kOptions[] = {
     {'o', "output", true},  {'r', "rate", true},    {'z', "zlib", false},
     {'l', "loop", true},    {'X', "width", true},   {'Y', "height", true},
     {'v', "verbose", true}, {'q', "quiet", false},  {'C', "cgi", false},
@@ -41,10 +41,10 @@ std::optional<long> ParseWhole(std::string_view text, long low, long high)
 }
 
 // Applies one option; returns a usage error or "".
-std::string Apply(const OptionSpec& spec, std::string_view value, Options& o)
+std::string Apply(const OptionInfo& option, std::string_view value, Options& o)
 {
-    const std::string shown = std::string("-") + spec.shortName;
-    switch (spec.shortName) {
+    const std::string shown = std::string("-") + option.shortName;
+    switch (option.shortName) {
     case 'o':
         if (value.empty())
             return "option " + shown + " needs a file name";
@@ -70,10 +70,10 @@ std::string Apply(const OptionSpec& spec, std::string_view value, Options& o)
     case 'X':
     case 'Y':
         if (auto n = ParseWhole(value, 1, 65535)) {
-            (spec.shortName == 'X' ? o.width : o.height) = static_cast<int>(*n);
+            (option.shortName == 'X' ? o.width : o.height) = static_cast<int>(*n);
             return "";
         }
-        return std::string(spec.shortName == 'X' ? "width" : "height") + " '" +
+        return std::string(option.shortName == 'X' ? "width" : "height") + " '" +
                std::string(value) + "' is not a whole number of pixels from 1 to 65535";
     case 'v':
         if (auto n = ParseWhole(value, 0, 2)) {
@@ -98,9 +98,9 @@ std::string Apply(const OptionSpec& spec, std::string_view value, Options& o)
     }
 }
 
-const OptionSpec* FindShort(char c)
+const OptionInfo* FindShort(char c)
 {
-    for (const OptionSpec& s : kOptions)
+    for (const OptionInfo& s : kOptions)
         if (s.shortName == c)
             return &s;
     return nullptr;
@@ -159,9 +159,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             // --name, --name=value, or an unambiguous abbreviation of name.
             const std::size_t eq = arg.find('=');
             const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-            const OptionSpec* found = nullptr;
+            const OptionInfo* found = nullptr;
             int matches = 0;
-            for (const OptionSpec& s : kOptions) {
+            for (const OptionInfo& s : kOptions) {
                 const std::string_view longName = s.longName;
                 if (longName == name) {
                     found = &s;
@@ -199,24 +199,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         }
         // A cluster of short options; one that takes a value ends it.
         for (std::size_t k = 1; k < arg.size(); ++k) {
-            const OptionSpec* spec = FindShort(arg[k]);
-            if (spec == nullptr) {
+            const OptionInfo* option = FindShort(arg[k]);
+            if (option == nullptr) {
                 result.error = std::string("unknown option '-") + arg[k] + "'";
                 return result;
             }
             std::string value;
-            if (spec->takesValue) {
+            if (option->takesValue) {
                 if (k + 1 < arg.size()) {
                     value = arg.substr(k + 1);
                 } else if (i + 1 < args.size()) {
                     value = args[++i];
                 } else {
-                    result.error = std::string("option '-") + spec->shortName + "' needs a value";
+                    result.error = std::string("option '-") + option->shortName + "' needs a value";
                     return result;
                 }
                 k = arg.size();
             }
-            result.error = Apply(*spec, value, o);
+            result.error = Apply(*option, value, o);
             if (!result.error.empty())
                 return result;
         }
