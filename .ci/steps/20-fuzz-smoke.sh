@@ -1,0 +1,26 @@
+#!/bin/sh
+# Builds the libFuzzer target of the converter with clang and fuzzes it for
+# 60 seconds, seeded with the public GIF corpus. Any crash, leak, sanitizer
+# report or hang (30 s) fails the step; the input is kept in build/fuzz.
+set -eu
+cd "$(dirname "$0")/../.."
+cmake --preset fuzz
+cmake --build --preset fuzz -j2 --target gif2swf_fuzz
+out=build/fuzz/smoke
+rm -rf "$out"
+mkdir -p "$out/seeds" "$out/corpus" "$out/artifacts"
+# The target reads one option byte before the GIF: 0 plain, 1 forced rate,
+# 2 compressed, 12 scaled.
+for f in ../shared/testdata/gif/valid/*.gif ../shared/testdata/gif/malformed/*.gif; do
+  [ "$(wc -c < "$f")" -le 100000 ] || continue
+  b=$(basename "$f" .gif)
+  for m in 000 001 002 014; do
+    { printf "\\$m"; cat "$f"; } > "$out/seeds/$b-$m"
+  done
+done
+status=0
+build/fuzz/gif2swf/gif2swf_fuzz "$out/corpus" "$out/seeds" -dict=gif2swf/fuzz/gif.dict \
+  -max_total_time=60 -max_len=100000 -timeout=30 -rss_limit_mb=3000 \
+  -artifact_prefix="$out/artifacts/" -print_final_stats=1 > "$out/fuzz.log" 2>&1 || status=$?
+tail -15 "$out/fuzz.log"
+exit $status

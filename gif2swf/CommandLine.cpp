@@ -1,0 +1,263 @@
+#include "gif2swf/CommandLine.h"
+
+#include <cstddef>
+
+#include "gif2swf/Swf.h"
+
+#ifndef GIF2SWF_VERSION
+#define GIF2SWF_VERSION "0"
+#endif
+
+namespace gif2swf {
+
+namespace {
+
+struct OptionInfo {
+    char shortName;
+    const char* longName;
+    bool takesValue;
+};
+
+constexpr OptionInfo kOptions[] = {
+    {'o', "output", true},  {'r', "rate", true},    {'z', "zlib", false},
+    {'l', "loop", true},    {'X', "width", true},   {'Y', "height", true},
+    {'v', "verbose", true}, {'q', "quiet", false},  {'C', "cgi", false},
+    {'V', "version", false}, {'h', "help", false},
+};
+
+std::optional<long> ParseWhole(std::string_view text, long low, long high)
+{
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// Applies one option; returns a usage error or "".
+std::string Apply(const OptionInfo& option, std::string_view value, Options& o)
+{
+    const std::string shown = std::string("-") + option.shortName;
+    switch (option.shortName) {
+    case 'o':
+        if (value.empty())
+            return "option " + shown + " needs a file name";
+        o.output = std::string(value);
+        o.outputGiven = true;
+        return "";
+    case 'r':
+        o.rate88 = ParseRate(value);
+        if (!o.rate88)
+            return "rate '" + std::string(value) +
+                   "' must be a number of frames per second from 0.00390625 (1/256) to 255.99, "
+                   "with '.' as the decimal point";
+        return "";
+    case 'z':
+        o.compress = true;
+        return "";
+    case 'l':
+        if (auto n = ParseWhole(value, 0, 65535)) {
+            o.plays = static_cast<std::uint32_t>(*n);
+            return "";
+        }
+        return "loop count '" + std::string(value) + "' is not a whole number from 0 to 65535";
+    case 'X':
+    case 'Y':
+        if (auto n = ParseWhole(value, 1, 65535)) {
+            (option.shortName == 'X' ? o.width : o.height) = static_cast<int>(*n);
+            return "";
+        }
+        return std::string(option.shortName == 'X' ? "width" : "height") + " '" +
+               std::string(value) + "' is not a whole number of pixels from 1 to 65535";
+    case 'v':
+        if (auto n = ParseWhole(value, 0, 2)) {
+            o.verbose = static_cast<int>(*n);
+            return "";
+        }
+        return "verbosity '" + std::string(value) + "' is not 0, 1 or 2";
+    case 'q':
+        o.verbose = 0;
+        return "";
+    case 'C':
+        o.cgi = true;
+        return "";
+    case 'V':
+        o.version = true;
+        return "";
+    case 'h':
+        o.help = true;
+        return "";
+    default:
+        return "unknown option";
+    }
+}
+
+const OptionInfo* FindShort(char c)
+{
+    for (const OptionInfo& s : kOptions)
+        if (s.shortName == c)
+            return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::uint16_t> ParseRate(std::string_view text)
+{
+    // Digits, optionally "." and more digits; at least one digit in all.
+    long double value = 0;
+    long double scale = 1;
+    bool dot = false;
+    int digits = 0;
+    for (char c : text) {
+        if (c == '.' && !dot) {
+            dot = true;
+        } else if (c >= '0' && c <= '9') {
+            ++digits;
+            if (dot) {
+                scale /= 10;
+                value += (c - '0') * scale;
+            } else {
+                value = value * 10 + (c - '0');
+            }
+            if (value > 1000)
+                return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    const std::uint16_t r = RateToFixed88(static_cast<double>(value));
+    if (r == 0)
+        return std::nullopt;
+    return r;
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args)
+{
+    ParseResult result;
+    Options& o = result.options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            o.inputs.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg[1] == '-') {
+            // --name, --name=value, or an unambiguous abbreviation of name.
+            const std::size_t eq = arg.find('=');
+            const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+            const OptionInfo* found = nullptr;
+            int matches = 0;
+            for (const OptionInfo& s : kOptions) {
+                const std::string_view longName = s.longName;
+                if (longName == name) {
+                    found = &s;
+                    matches = 1;
+                    break;
+                }
+                if (!name.empty() && longName.substr(0, name.size()) == name) {
+                    found = &s;
+                    ++matches;
+                }
+            }
+            if (matches != 1) {
+                result.error = (matches == 0 ? "unknown option '--" : "ambiguous option '--") +
+                               name + "'";
+                return result;
+            }
+            std::string value;
+            if (found->takesValue) {
+                if (eq != std::string::npos) {
+                    value = arg.substr(eq + 1);
+                } else if (i + 1 < args.size()) {
+                    value = args[++i];
+                } else {
+                    result.error = std::string("option '--") + found->longName + "' needs a value";
+                    return result;
+                }
+            } else if (eq != std::string::npos) {
+                result.error = std::string("option '--") + found->longName + "' takes no value";
+                return result;
+            }
+            result.error = Apply(*found, value, o);
+            if (!result.error.empty())
+                return result;
+            continue;
+        }
+        // A cluster of short options; one that takes a value ends it.
+        for (std::size_t k = 1; k < arg.size(); ++k) {
+            const OptionInfo* option = FindShort(arg[k]);
+            if (option == nullptr) {
+                result.error = std::string("unknown option '-") + arg[k] + "'";
+                return result;
+            }
+            std::string value;
+            if (option->takesValue) {
+                if (k + 1 < arg.size()) {
+                    value = arg.substr(k + 1);
+                } else if (i + 1 < args.size()) {
+                    value = args[++i];
+                } else {
+                    result.error = std::string("option '-") + option->shortName + "' needs a value";
+                    return result;
+                }
+                k = arg.size();
+            }
+            result.error = Apply(*option, value, o);
+            if (!result.error.empty())
+                return result;
+        }
+    }
+    if (o.help || o.version)
+        return result;
+    if (o.inputs.empty())
+        result.error = "no input files";
+    else if (o.cgi && o.outputGiven)
+        result.error = "-C writes to standard output; it cannot be combined with -o";
+    return result;
+}
+
+std::string HelpText()
+{
+    return "usage: gif2swf [options] file1.gif [file2.gif ...]\n"
+           "Converts GIF images and animations into one SWF movie.\n"
+           "\n"
+           "  -o, --output FILE    output movie (default: output.swf)\n"
+           "  -r, --rate FPS       frame rate; every picture (each frame of each input)\n"
+           "                       becomes one movie frame; '.' is the decimal point,\n"
+           "                       0.00390625 (1/256) <= FPS <= 255.99\n"
+           "  -z, --zlib           zlib-compressed movie (CWS); default is uncompressed (FWS)\n"
+           "  -l, --loop N         play N times, 0 = forever (default: the GIF's own\n"
+           "                       loop count, else forever)\n"
+           "  -X, --width PX       force the movie width  (pictures scaled; aspect kept\n"
+           "                       when only one is given)\n"
+           "  -Y, --height PX      force the movie height\n"
+           "  -v, --verbose N      0 quiet, 1 default, 2 detail\n"
+           "  -q, --quiet          same as -v 0\n"
+           "  -C, --cgi            write to standard output with an HTTP header\n"
+           "                       (Content-type: application/x-shockwave-flash)\n"
+           "  -V, --version        print the version and exit\n"
+           "  -h, --help           print this help and exit\n"
+           "  --                   end of options (an input may then start with \"-\")\n"
+           "\n"
+           "Without -r each picture keeps its GIF delay; a single-frame input lasts\n"
+           "1 second. Exit status: 0 success, 1 conversion or output failure,\n"
+           "2 usage error. See gif2swf(1).\n";
+}
+
+std::string VersionText() { return std::string("gif2swf ") + GIF2SWF_VERSION + "\n"; }
+
+}  // namespace gif2swf

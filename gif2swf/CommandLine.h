@@ -1,0 +1,44 @@
+#pragma once
+// The command line: options may stand anywhere before "--" (the desktop
+// program's text form puts -o after the inputs); short options may be glued
+// to their value (-r2, -ofoo.swf) and to each other (-zq).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gif2swf {
+
+struct Options {
+    std::vector<std::string> inputs;
+    std::string output = "output.swf";
+    bool outputGiven = false;
+    std::optional<std::uint16_t> rate88;  // -r, 8.8 fixed point
+    bool compress = false;                // -z
+    std::optional<std::uint32_t> plays;   // -l: plays in all, 0 = forever
+    int width = 0;                        // -X, 0 = not forced
+    int height = 0;                       // -Y
+    int verbose = 1;
+    bool cgi = false;
+    bool help = false;
+    bool version = false;
+    int deflateLevel = 6;  // not an option: benchmarks compare levels with it
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: a usage error
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// A rate written with "." as decimal point, whatever the locale; nullopt
+// unless 8.8 fixed point can hold it (1/256 up to 255.99 frames per second).
+std::optional<std::uint16_t> ParseRate(std::string_view text);
+
+std::string HelpText();
+std::string VersionText();
+
+}  // namespace gif2swf

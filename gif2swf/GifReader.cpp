@@ -1,0 +1,437 @@
+#include "gif2swf/GifReader.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace gif2swf {
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+            std::max(a.y1, b.y1)};
+}
+
+namespace {
+
+// giflib reads through this callback from the file held in memory, so a
+// short read tells us for certain that the file is truncated.
+struct Source {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    std::size_t pos = 0;
+    bool hitEnd = false;
+};
+
+int ReadFromSource(GifFileType* gif, GifByteType* buffer, int length)
+{
+    auto* src = static_cast<Source*>(gif->UserData);
+    if (length <= 0)
+        return 0;
+    const std::size_t want = static_cast<std::size_t>(length);
+    const std::size_t n = std::min(want, src->size - src->pos);
+    if (n > 0)
+        std::memcpy(buffer, src->data + src->pos, n);
+    src->pos += n;
+    if (n < want)
+        src->hitEnd = true;
+    return static_cast<int>(n);
+}
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+
+struct GraphicControl {
+    bool present = false;
+    int disposal = 0;
+    int transparent = -1;
+    int delayCs = 0;
+};
+
+enum Disposal { kKeep = 1, kRestoreBackground = 2, kRestorePrevious = 3 };
+
+void CopyRect(const std::uint32_t* canvas, int canvasWidth, const Rect& r,
+              std::vector<std::uint32_t>& out)
+{
+    out.resize(r.Area());
+    if (r.Empty())
+        return;
+    const std::size_t w = static_cast<std::size_t>(r.Width());
+    for (int y = r.y0; y < r.y1; ++y)
+        std::memcpy(out.data() + static_cast<std::size_t>(y - r.y0) * w,
+                    canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) +
+                        static_cast<std::size_t>(r.x0),
+                    w * 4);
+}
+
+void PasteRect(std::uint32_t* canvas, int canvasWidth, const Rect& r,
+               const std::vector<std::uint32_t>& in)
+{
+    if (r.Empty())
+        return;
+    const std::size_t w = static_cast<std::size_t>(r.Width());
+    for (int y = r.y0; y < r.y1; ++y)
+        std::memcpy(canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) +
+                        static_cast<std::size_t>(r.x0),
+                    in.data() + static_cast<std::size_t>(y - r.y0) * w, w * 4);
+}
+
+std::string Dimensions(long w, long h)
+{
+    return std::to_string(w) + "\u00d7" + std::to_string(h);
+}
+
+}  // namespace
+
+struct GifReader::State {
+    Source src;
+    GifFileType* gif = nullptr;
+    std::unique_ptr<std::uint32_t[], FreeDeleter> canvas;
+    int width = 0;
+    int height = 0;
+    GraphicControl control;  // the last one seen since the previous image
+    int lastDisposal = 0;    // of the previous frame
+    Rect lastRect;           // the previous frame's rectangle, clipped
+    std::vector<std::uint32_t> restore;  // canvas under a "restore previous" frame
+    Rect restoreRect;
+    std::vector<std::uint32_t> before;
+    std::vector<std::uint8_t> line;
+    bool ended = false;
+    bool inImage = false;
+    bool warnedIndices = false;
+    bool warnedClip = false;
+    bool warnedControl = false;
+};
+
+GifReader::GifReader(std::span<const std::uint8_t> file) : s_(std::make_unique<State>())
+{
+    s_->src.data = file.data();
+    s_->src.size = file.size();
+}
+
+GifReader::~GifReader()
+{
+    if (s_->gif != nullptr) {
+        int error = 0;
+        DGifCloseFile(s_->gif, &error);
+    }
+}
+
+void GifReader::Warn(std::string text) { warnings_.push_back(std::move(text)); }
+
+void GifReader::Fail(int gifError)
+{
+    // giflib 5.2.1 sometimes fails without setting a code; the reason is
+    // then ours to name.
+    if (s_->src.hitEnd) {
+        if (s_->inImage)
+            throw InputError("truncated in frame " + std::to_string(frames_ + 1));
+        throw InputError(frames_ == 0 ? "truncated before the first frame"
+                                      : "truncated after frame " + std::to_string(frames_));
+    }
+    const std::string frame = "frame " + std::to_string(frames_ + 1);
+    switch (gifError) {
+    case D_GIF_ERR_NOT_GIF_FILE:
+        throw InputError("not a GIF file");
+    case D_GIF_ERR_WRONG_RECORD:
+        throw InputError(frames_ == 0 ? "unknown block before the first frame"
+                                      : "unknown block after frame " + std::to_string(frames_));
+    case D_GIF_ERR_EOF_TOO_SOON:
+        throw InputError("image data of " + frame + " ends too soon");
+    case D_GIF_ERR_NOT_ENOUGH_MEM:
+        throw InputError("out of memory");
+    default:
+        throw InputError("corrupt image data in " + frame);
+    }
+}
+
+void GifReader::Open()
+{
+    const Source& src = s_->src;
+    if (src.size < 6 || std::memcmp(src.data, "GIF", 3) != 0)
+        throw InputError("not a GIF file");
+    int error = 0;
+    s_->gif = DGifOpen(&s_->src, ReadFromSource, &error);
+    if (s_->gif == nullptr) {
+        if (s_->src.hitEnd)
+            throw InputError("truncated before the first frame");
+        throw InputError(error == D_GIF_ERR_NOT_GIF_FILE ? "not a GIF file" : "corrupt header");
+    }
+    screenWidth_ = s_->gif->SWidth;
+    screenHeight_ = s_->gif->SHeight;
+    const std::uint64_t pixels =
+        static_cast<std::uint64_t>(screenWidth_) * static_cast<std::uint64_t>(screenHeight_);
+    if (pixels > kMaxCanvasPixels)
+        throw InputError("canvas of " + Dimensions(screenWidth_, screenHeight_) +
+                         " pixels exceeds the 100-megapixel limit");
+}
+
+void GifReader::ReadExtension()
+{
+    int code = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetExtension(s_->gif, &code, &block) == GIF_ERROR)
+        Fail(s_->gif->Error);
+    bool loopBlock = false;
+    // An extension may have no data sub-blocks at all: the first block
+    // pointer is then null and there is nothing more to read.
+    for (int n = 0; block != nullptr; ++n) {
+        const int length = block[0];
+        const std::uint8_t* d = block + 1;
+        if (code == GRAPHICS_EXT_FUNC_CODE && n == 0) {
+            if (length >= 4) {
+                // Several before one image: the last one counts.
+                s_->control.present = true;
+                s_->control.disposal = (d[0] >> 2) & 7;
+                s_->control.transparent = (d[0] & 1) ? d[3] : -1;
+                s_->control.delayCs = d[1] | (d[2] << 8);
+            } else if (!s_->warnedControl) {
+                s_->warnedControl = true;
+                Warn("graphic control block of " + std::to_string(length) +
+                     " bytes ignored (4 expected)");
+            }
+        } else if (code == APPLICATION_EXT_FUNC_CODE) {
+            if (n == 0)
+                loopBlock = length == 11 && (std::memcmp(d, "NETSCAPE2.0", 11) == 0 ||
+                                             std::memcmp(d, "ANIMEXTS1.0", 11) == 0);
+            else if (loopBlock && length >= 3 && d[0] == 1)
+                loopField_ = d[1] | (d[2] << 8);
+        }
+        if (DGifGetExtensionNext(s_->gif, &block) == GIF_ERROR)
+            Fail(s_->gif->Error);
+    }
+}
+
+void GifReader::AllocateCanvas(int imageWidth, int imageHeight)
+{
+    // A zero side of the logical screen takes the first image's.
+    s_->width = screenWidth_ != 0 ? screenWidth_ : imageWidth;
+    s_->height = screenHeight_ != 0 ? screenHeight_ : imageHeight;
+    if (s_->width == 0 || s_->height == 0)
+        throw InputError("empty picture of " + Dimensions(s_->width, s_->height) + " pixels");
+    const std::uint64_t pixels =
+        static_cast<std::uint64_t>(s_->width) * static_cast<std::uint64_t>(s_->height);
+    if (pixels > kMaxCanvasPixels)
+        throw InputError("canvas of " + Dimensions(s_->width, s_->height) +
+                         " pixels exceeds the 100-megapixel limit");
+    // calloc: large canvases come as zero pages, already transparent.
+    s_->canvas.reset(static_cast<std::uint32_t*>(std::calloc(pixels, 4)));
+    if (!s_->canvas)
+        throw InputError("out of memory for a canvas of " + Dimensions(s_->width, s_->height) +
+                         " pixels");
+}
+
+void GifReader::ProbeCanvas(int& width, int& height)
+{
+    for (;;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(s_->gif, &type) == GIF_ERROR)
+            Fail(s_->gif->Error);
+        if (type == EXTENSION_RECORD_TYPE) {
+            ReadExtension();
+        } else if (type == IMAGE_DESC_RECORD_TYPE) {
+            if (DGifGetImageHeader(s_->gif) == GIF_ERROR)
+                Fail(s_->gif->Error);
+            width = screenWidth_ != 0 ? screenWidth_ : s_->gif->Image.Width;
+            height = screenHeight_ != 0 ? screenHeight_ : s_->gif->Image.Height;
+            return;
+        } else {
+            throw InputError("contains no image");
+        }
+    }
+}
+
+bool GifReader::Next(Picture& picture)
+{
+    if (s_->ended)
+        return false;
+    for (;;) {
+        const std::size_t recordStart = s_->src.pos;
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(s_->gif, &type) == GIF_ERROR) {
+            // Many writers leave out the trailer; a file that ends cleanly
+            // between blocks after a complete frame is complete enough.
+            if (frames_ > 0 && recordStart == s_->src.size) {
+                s_->ended = true;
+                Warn("no trailer at the end of the file");
+                return false;
+            }
+            Fail(s_->gif->Error);
+        }
+        switch (type) {
+        case IMAGE_DESC_RECORD_TYPE:
+            ReadImage(picture);
+            ++frames_;
+            return true;
+        case EXTENSION_RECORD_TYPE:
+            ReadExtension();
+            break;
+        case TERMINATE_RECORD_TYPE:
+            s_->ended = true;
+            if (frames_ == 0)
+                throw InputError("contains no image");
+            return false;
+        default:
+            Fail(D_GIF_ERR_WRONG_RECORD);
+        }
+    }
+}
+
+void GifReader::ReadImage(Picture& picture)
+{
+    State& s = *s_;
+    s.inImage = true;
+    // DGifGetImageHeader rather than DGifGetImageDesc: the latter also keeps
+    // a copy of every descriptor and local palette for the whole file.
+    if (DGifGetImageHeader(s.gif) == GIF_ERROR)
+        Fail(s.gif->Error);
+    const GifImageDesc desc = s.gif->Image;
+    const bool first = !s.canvas;
+    if (first)
+        AllocateCanvas(desc.Width, desc.Height);
+    const ColorMapObject* map = desc.ColorMap != nullptr ? desc.ColorMap : s.gif->SColorMap;
+    if (map == nullptr)
+        throw InputError("frame " + std::to_string(frames_ + 1) + " has no colour table");
+
+    // Index -> colour; 0 means "leave the canvas as it is": the transparent
+    // index and indices beyond the palette.
+    std::uint32_t palette[256] = {};
+    std::uint32_t draw[256] = {};
+    const int count = std::min(map->ColorCount, 256);
+    for (int i = 0; i < count; ++i) {
+        const GifColorType& c = map->Colors[i];
+        palette[i] = 0xFF000000u | (static_cast<std::uint32_t>(c.Red) << 16) |
+                     (static_cast<std::uint32_t>(c.Green) << 8) | c.Blue;
+        draw[i] = palette[i];
+    }
+    const GraphicControl control = s.control;
+    s.control = GraphicControl{};
+    if (control.transparent >= 0)
+        draw[control.transparent] = 0;
+
+    const int W = s.width;
+    const int H = s.height;
+    const long right = static_cast<long>(desc.Left) + desc.Width;
+    const long bottom = static_cast<long>(desc.Top) + desc.Height;
+    const Rect frame{std::min(desc.Left, W), std::min(desc.Top, H),
+                     static_cast<int>(std::min<long>(right, W)),
+                     static_cast<int>(std::min<long>(bottom, H))};
+    if ((right > W || bottom > H) && !s.warnedClip) {
+        s.warnedClip = true;
+        Warn("frames reaching outside the " + Dimensions(W, H) + " screen are clipped");
+    }
+
+    std::uint32_t* canvas = s.canvas.get();
+    const bool disposes = s.lastDisposal == kRestoreBackground || s.lastDisposal == kRestorePrevious;
+    const Rect dirty = disposes ? Union(frame, s.lastRect) : frame;
+    if (!first)
+        CopyRect(canvas, W, dirty, s.before);
+    if (s.lastDisposal == kRestoreBackground) {
+        // The background is the transparent canvas, whatever index the
+        // screen descriptor names.
+        for (int y = s.lastRect.y0; y < s.lastRect.y1; ++y)
+            std::fill_n(canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(W) +
+                            s.lastRect.x0,
+                        s.lastRect.Width(), 0u);
+    } else if (s.lastDisposal == kRestorePrevious) {
+        PasteRect(canvas, W, s.restoreRect, s.restore);
+    }
+    const int disposal = control.present ? control.disposal : 0;
+    if (disposal == kRestorePrevious) {
+        CopyRect(canvas, W, frame, s.restore);
+        s.restoreRect = frame;
+    }
+
+    if (desc.Width == 0 || desc.Height == 0) {
+        // Nothing to draw; skip whatever data the frame carries.
+        int codeSize = 0;
+        GifByteType* block = nullptr;
+        if (DGifGetCode(s.gif, &codeSize, &block) == GIF_ERROR)
+            Fail(s.gif->Error);
+        while (block != nullptr)
+            if (DGifGetCodeNext(s.gif, &block) == GIF_ERROR)
+                Fail(s.gif->Error);
+    } else {
+        s.line.resize(static_cast<std::size_t>(desc.Width));
+        static const int kStart[4] = {0, 4, 2, 1};
+        static const int kStep[4] = {8, 8, 4, 2};
+        const int passes = desc.Interlace ? 4 : 1;
+        bool outOfRange = false;
+        for (int pass = 0; pass < passes; ++pass) {
+            const int step = desc.Interlace ? kStep[pass] : 1;
+            for (int row = desc.Interlace ? kStart[pass] : 0; row < desc.Height; row += step) {
+                if (DGifGetLine(s.gif, s.line.data(), desc.Width) == GIF_ERROR)
+                    Fail(s.gif->Error);
+                if (observer_ != nullptr)
+                    observer_->Row(frames_, desc.Width, desc.Height, row, s.line.data(), palette,
+                                   count, control.transparent);
+                const int y = desc.Top + row;
+                if (y >= frame.y1)
+                    continue;
+                std::uint32_t* dst = canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(W);
+                const std::uint8_t* src = s.line.data();
+                for (int x = frame.x0; x < frame.x1; ++x) {
+                    const std::uint8_t index = src[x - desc.Left];
+                    const std::uint32_t c = draw[index];
+                    if (c != 0)
+                        dst[x] = c;
+                    else if (index >= count && index != control.transparent)
+                        outOfRange = true;
+                }
+            }
+        }
+        if (outOfRange && !s.warnedIndices) {
+            s.warnedIndices = true;
+            Warn("colour indices beyond the palette are shown transparent");
+        }
+    }
+    s.inImage = false;
+    s.lastDisposal = disposal;
+    s.lastRect = frame;
+
+    picture = Picture{};
+    picture.index = frames_;
+    picture.canvas = canvas;
+    picture.width = W;
+    picture.height = H;
+    picture.delayCs = control.delayCs;
+    if (first) {
+        picture.changed = Rect{0, 0, W, H};
+        return;
+    }
+    picture.before = s.before.data();
+    picture.beforeRect = dirty;
+    Rect changed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    bool clears = false;
+    const std::size_t dw = dirty.Empty() ? 0 : static_cast<std::size_t>(dirty.Width());
+    for (int y = dirty.y0; dw > 0 && y < dirty.y1; ++y) {
+        const std::uint32_t* now = canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(W) +
+                                   dirty.x0;
+        const std::uint32_t* was = s.before.data() + static_cast<std::size_t>(y - dirty.y0) * dw;
+        if (std::memcmp(now, was, dw * 4) == 0)
+            continue;
+        for (std::size_t i = 0; i < dw; ++i) {
+            if (now[i] == was[i])
+                continue;
+            const int x = dirty.x0 + static_cast<int>(i);
+            changed.x0 = std::min(changed.x0, x);
+            changed.x1 = std::max(changed.x1, x + 1);
+            changed.y0 = std::min(changed.y0, y);
+            changed.y1 = std::max(changed.y1, y + 1);
+            if ((was[i] >> 24) != 0 && (now[i] >> 24) == 0)
+                clears = true;
+        }
+    }
+    picture.changed = changed.Empty() ? Rect{} : changed;
+    picture.clearsPixels = clears;
+}
+
+}  // namespace gif2swf

@@ -1,0 +1,215 @@
+#include "gif2swf/Movie.h"
+
+#include <limits>
+
+#include "gif2swf/Timing.h"
+
+namespace gif2swf {
+
+namespace {
+
+// Layers on top of the base bitmap before a full bitmap starts afresh: each
+// costs the player a little on every frame it stays, in proportion to its
+// area. Small changes may pile up in numbers, large ones only a few dozen
+// canvases deep.
+constexpr int kMaxLayers = 256;
+constexpr std::size_t kMaxLayerCanvases = 64;
+constexpr std::uint32_t kMaxCharacterId = 65535;
+
+}  // namespace
+
+MovieBuilder::MovieBuilder(const MovieSettings& settings)
+    : settings_(settings), deflater_(settings.deflateLevel)
+{
+}
+
+void MovieBuilder::BeginInput() { newInput_ = true; }
+
+std::uint16_t MovieBuilder::DefineBitmapShape(const PixelView& image, bool indexedOnly)
+{
+    if (nextId_ + 1 > kMaxCharacterId)
+        throw LimitError("more than 32,767 distinct images (the SWF character id limit)");
+    const auto bitmapId = static_cast<std::uint16_t>(nextId_);
+    const auto shapeId = static_cast<std::uint16_t>(nextId_ + 1);
+    const BitmapStats b =
+        PutDefineBitsLossless2(tags_, bitmapId, image, deflater_, scratch_, indexedOnly);
+    if (b.format == 0)
+        return 0;
+    nextId_ += 2;
+    PutDefineShape(tags_, shapeId, bitmapId, image.width, image.height);
+    ++stats_.bitmaps;
+    if (b.format == 3)
+        ++stats_.indexedBitmaps;
+    return shapeId;
+}
+
+bool MovieBuilder::PutFull(const Picture& picture, bool indexedOnly)
+{
+    const PixelView view{picture.canvas, static_cast<std::size_t>(picture.width), picture.width,
+                         picture.height};
+    const std::uint16_t id = DefineBitmapShape(view, indexedOnly);
+    if (id == 0)
+        return false;
+    ++stats_.fullBitmaps;
+    if (!placed_) {
+        PutPlaceNew(tags_, 1, id, settings_.scaleX, settings_.scaleY, 0, 0);
+        placed_ = true;
+    } else {
+        PutPlaceReplace(tags_, 1, id);
+    }
+    for (int d = 2; d <= topDepth_; ++d)
+        PutRemoveObject2(tags_, static_cast<std::uint16_t>(d));
+    topDepth_ = 1;
+    layerArea_ = 0;
+    return true;
+}
+
+void MovieBuilder::PutOverlay(const Picture& picture)
+{
+    const Rect& r = picture.changed;
+    const Rect& b = picture.beforeRect;
+    const std::size_t w = static_cast<std::size_t>(r.Width());
+    overlay_.resize(r.Area());
+    for (int y = r.y0; y < r.y1; ++y) {
+        const std::uint32_t* now =
+            picture.canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width);
+        const std::uint32_t* was = picture.before + static_cast<std::size_t>(y - b.y0) *
+                                                        static_cast<std::size_t>(b.Width());
+        std::uint32_t* out = overlay_.data() + static_cast<std::size_t>(y - r.y0) * w;
+        for (int x = r.x0; x < r.x1; ++x) {
+            const std::uint32_t c = now[x];
+            *out++ = c == was[x - b.x0] ? 0u : c;
+        }
+    }
+    const std::uint16_t id = DefineBitmapShape(PixelView{overlay_.data(), w, r.Width(), r.Height()});
+    ++topDepth_;
+    PutPlaceNew(tags_, static_cast<std::uint16_t>(topDepth_), id, 65536, 65536,
+                r.x0 * kTwipsPerPixel, r.y0 * kTwipsPerPixel);
+    layerArea_ += r.Area();
+}
+
+void MovieBuilder::AddPicture(const Picture& picture, int delayCs)
+{
+    if (marks_.size() >= kMaxMovieFrames)
+        throw LimitError("more than 65,535 movie frames");
+    const std::size_t canvasArea =
+        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+    const bool scaled = settings_.scaleX != 65536 || settings_.scaleY != 65536;
+    if (newInput_ || !placed_ || picture.before == nullptr) {
+        PutFull(picture);
+    } else if (!picture.changed.Empty()) {
+        // An overlay cannot make pixels transparent, a scaled one would not
+        // meet its neighbours exactly, and layers cost the player time on
+        // every frame.
+        if (picture.clearsPixels || scaled || topDepth_ > kMaxLayers ||
+            layerArea_ + picture.changed.Area() > kMaxLayerCanvases * canvasArea)
+            PutFull(picture);
+        else if (picture.changed.Area() * 4 < canvasArea * 3 || !PutFull(picture, true))
+            PutOverlay(picture);
+    }
+    newInput_ = false;
+    marks_.push_back(tags_.size());
+    delays_.push_back(static_cast<std::uint32_t>(delayCs));
+}
+
+void MovieBuilder::Finish(int width, int height, std::uint32_t plays,
+                          const std::function<void(const std::uint8_t*, std::size_t)>& sink)
+{
+    std::vector<std::uint32_t> frames;
+    std::uint16_t rate88 = 0;
+    if (settings_.rate88) {
+        rate88 = *settings_.rate88;
+        frames.assign(marks_.size(), 1);
+    } else {
+        Timing t = ChooseTiming(delays_);
+        if (t.totalFrames == 0)
+            throw LimitError("more than 65,535 movie frames");
+        rate88 = t.rate88;
+        frames = std::move(t.frames);
+    }
+    std::uint64_t total = 0;
+    for (std::uint32_t f : frames)
+        total += f;
+    if (total == 0 || total > kMaxMovieFrames)
+        throw LimitError("more than 65,535 movie frames");
+
+    Bytes head;  // everything between the 8-byte header and the pictures
+    PutRect(head, 0, width * kTwipsPerPixel, 0, height * kTwipsPerPixel);
+    PutU16(head, rate88);
+    PutU16(head, static_cast<std::uint32_t>(total));
+    const std::uint8_t attributes[4] = {0, 0, 0, 0};  // ActionScript 1/2, no network
+    PutTag(head, tag::kFileAttributes, attributes);
+    const std::uint8_t white[3] = {255, 255, 255};
+    PutTag(head, tag::kSetBackgroundColor, white);
+
+    Bytes stop;
+    if (plays > 0)
+        PutTag(stop, tag::kDoAction, StopAfterPlaysAction(plays));
+    Bytes showFrame;
+    PutTagHeader(showFrame, tag::kShowFrame, 0);
+    Bytes end;
+    PutTagHeader(end, tag::kEnd, 0);
+
+    const std::uint64_t length = 8 + head.size() + tags_.size() + stop.size() +
+                                 total * showFrame.size() + end.size();
+    if (length > std::numeric_limits<std::uint32_t>::max())
+        throw LimitError("movie larger than 4 GiB (the SWF file length limit)");
+
+    // Pieces in file order; the repeated ShowFrame tags come from one buffer.
+    Bytes shows;
+    auto emitPieces = [&](const std::function<void(const std::uint8_t*, std::size_t)>& put) {
+        put(head.data(), head.size());
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < marks_.size(); ++i) {
+            put(tags_.data() + from, marks_[i] - from);
+            from = marks_[i];
+            std::uint32_t n = frames[i];
+            if (i + 1 == marks_.size()) {
+                // The stop goes into the last frame, before its ShowFrame.
+                if (n > 1) {
+                    shows.clear();
+                    for (std::uint32_t k = 0; k + 1 < n; ++k)
+                        shows.insert(shows.end(), showFrame.begin(), showFrame.end());
+                    put(shows.data(), shows.size());
+                }
+                put(stop.data(), stop.size());
+                n = 1;
+            }
+            shows.clear();
+            for (std::uint32_t k = 0; k < n; ++k)
+                shows.insert(shows.end(), showFrame.begin(), showFrame.end());
+            put(shows.data(), shows.size());
+        }
+        put(end.data(), end.size());
+    };
+
+    Bytes header = {static_cast<std::uint8_t>(settings_.compress ? 'C' : 'F'), 'W', 'S',
+                    kSwfVersion};
+    PutU32(header, static_cast<std::uint32_t>(length));
+    if (!settings_.compress) {
+        sink(header.data(), header.size());
+        emitPieces(sink);
+    } else {
+        // FileLength counts the uncompressed bytes; only what follows the
+        // first 8 bytes is compressed.
+        Bytes plain;
+        plain.reserve(static_cast<std::size_t>(length - 8));
+        emitPieces([&plain](const std::uint8_t* p, std::size_t n) { plain.insert(plain.end(), p, p + n); });
+        Bytes().swap(tags_);
+        Bytes packed;
+        deflater_.Zlib(plain, packed);
+        Bytes().swap(plain);
+        sink(header.data(), header.size());
+        sink(packed.data(), packed.size());
+        stats_.bytes = header.size() + packed.size();
+    }
+    if (!settings_.compress)
+        stats_.bytes = length;
+    stats_.width = width;
+    stats_.height = height;
+    stats_.rate88 = rate88;
+    stats_.frames = static_cast<std::uint32_t>(total);
+    stats_.pictures = static_cast<int>(marks_.size());
+}
+
+}  // namespace gif2swf

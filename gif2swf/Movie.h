@@ -1,0 +1,88 @@
+#pragma once
+// Turns composited pictures into SWF tags. The first picture of each input
+// is a full bitmap at depth 1; later ones add only the changed rectangle on
+// top (unchanged pixels transparent) as long as that stays exact, that is
+// until a picture makes a visible pixel transparent, or too many layers
+// pile up. A change of most of the canvas becomes a full bitmap when that
+// fits a colour table (it clears the layers for free). An unchanged picture
+// adds no tags at all.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "gif2swf/Bitmap.h"
+#include "gif2swf/GifReader.h"
+#include "gif2swf/Swf.h"
+
+namespace gif2swf {
+
+// A movie that breaks a format limit; what() names the limit.
+class LimitError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct MovieSettings {
+    std::optional<std::uint16_t> rate88;  // -r: one movie frame per picture
+    bool compress = false;                // CWS
+    int deflateLevel = 6;
+    // Stage scale in 16.16 fixed point (65536 = 1:1), from -X / -Y.
+    std::int32_t scaleX = 65536;
+    std::int32_t scaleY = 65536;
+};
+
+struct MovieStats {
+    int width = 0, height = 0;  // stage, pixels
+    std::uint16_t rate88 = 0;
+    std::uint32_t frames = 0;
+    int pictures = 0;
+    int bitmaps = 0;
+    int fullBitmaps = 0;
+    int indexedBitmaps = 0;
+    std::uint64_t bytes = 0;
+};
+
+class MovieBuilder {
+public:
+    explicit MovieBuilder(const MovieSettings& settings);
+
+    // The next picture starts a new input: it is shown as a full bitmap.
+    void BeginInput();
+    // Adds one picture lasting `delayCs` (ignored with a forced rate).
+    void AddPicture(const Picture& picture, int delayCs);
+    // Changes how long the last picture lasts (a single-frame input: 1 s).
+    void SetLastDelay(int delayCs) { delays_.back() = static_cast<std::uint32_t>(delayCs); }
+    int Pictures() const { return static_cast<int>(marks_.size()); }
+
+    // Writes the whole file through `sink`. `plays` 0 = loop forever.
+    // The stage is `width` x `height` pixels.
+    void Finish(int width, int height, std::uint32_t plays,
+                const std::function<void(const std::uint8_t*, std::size_t)>& sink);
+    const MovieStats& Stats() const { return stats_; }
+
+private:
+    MovieSettings settings_;
+    Deflater deflater_;
+    Bytes tags_;
+    Bytes scratch_;
+    std::vector<std::uint32_t> overlay_;
+    std::vector<std::size_t> marks_;  // end of each picture's tags in tags_
+    std::vector<std::uint32_t> delays_;
+    bool newInput_ = true;
+    bool placed_ = false;    // something is at depth 1
+    int topDepth_ = 1;       // highest depth in use
+    std::size_t layerArea_ = 0;  // pixels of the layers above depth 1
+    std::uint32_t nextId_ = 1;
+    MovieStats stats_;
+
+    // 0 when `indexedOnly` and the picture has over 256 colours.
+    std::uint16_t DefineBitmapShape(const PixelView& image, bool indexedOnly = false);
+    bool PutFull(const Picture& picture, bool indexedOnly = false);
+    void PutOverlay(const Picture& picture);
+};
+
+}  // namespace gif2swf

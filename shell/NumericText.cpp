@@ -1,0 +1,99 @@
+#include "shell/NumericText.h"
+
+#include <cmath>
+#include <string>
+
+namespace gp {
+
+namespace {
+
+// Reads `text` from the front, one piece at a time.
+class Cursor {
+public:
+    explicit Cursor(QStringView text) : text_(text) {}
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    QChar Peek() const { return AtEnd() ? QChar() : text_[pos_]; }
+    void Skip(qsizetype n = 1) { pos_ += n; }
+    bool Take(QStringView piece)
+    {
+        if (piece.isEmpty() || !text_.mid(pos_).startsWith(piece))
+            return false;
+        pos_ += piece.size();
+        return true;
+    }
+    bool TakeDigit(std::string& out)
+    {
+        const QChar c = Peek();
+        if (c < u'0' || c > u'9')
+            return false;
+        out += static_cast<char>(c.unicode());
+        ++pos_;
+        return true;
+    }
+
+private:
+    QStringView text_;
+    qsizetype pos_ = 0;
+};
+
+}  // namespace
+
+std::optional<double> ParseNumber(const QString& text, const QLocale& locale)
+{
+    const QString trimmed = text.trimmed();
+    const QString localeDecimal = locale.decimalPoint();
+    const QString decimal = trimmed.contains(localeDecimal) ? localeDecimal : QStringLiteral(".");
+    QString group = locale.groupSeparator();
+    if (group == decimal)
+        group.clear();
+    // Locales that group with a (no-break) space: a plain space is what people type.
+    const bool spaceGroups = group.size() == 1 && group[0].isSpace();
+
+    Cursor in(trimmed);
+    std::string number;  // the value in "C" notation
+    if (in.Take(u"-") || in.Take(locale.negativeSign()))
+        number += '-';
+    else if (!in.Take(u"+"))
+        in.Take(locale.positiveSign());
+
+    bool digits = false;
+    bool point = false;
+    while (!in.AtEnd()) {
+        if (in.TakeDigit(number)) {
+            digits = true;
+        } else if (!point && in.Take(decimal)) {
+            number += '.';
+            point = true;
+        } else if (!point && digits && (in.Take(group) || (spaceGroups && in.Take(u" ")))) {
+            // thousands separator: dropped
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+
+    if (in.Peek() == u'e' || in.Peek() == u'E') {
+        in.Skip();
+        number += 'e';
+        if (in.Peek() == u'+' || in.Peek() == u'-') {
+            number += static_cast<char>(in.Peek().unicode());
+            in.Skip();
+        }
+        bool exponentDigits = false;
+        while (in.TakeDigit(number))
+            exponentDigits = true;
+        if (!exponentDigits)
+            return std::nullopt;
+    }
+    if (!in.AtEnd())
+        return std::nullopt;
+
+    bool ok = false;
+    const double value = QString::fromLatin1(number).toDouble(&ok);  // never locale-dependent
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace gp

@@ -1,0 +1,175 @@
+#include "shell/OptionsPanel.h"
+
+#include "platform/Dialogs.h"
+#include "shell/NumericText.h"
+#include "shell/SettingKeys.h"
+#include "shell/SettingsStore.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace gp {
+
+namespace {
+
+template <typename W>
+W* Make(QWidget* parent, const char* name, const QString& caption = {})
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    if constexpr (std::is_same_v<W, QGroupBox>)
+        widget->setTitle(caption);
+    else if constexpr (!std::is_same_v<W, QLineEdit>)
+        widget->setText(caption);
+    return widget;
+}
+
+// Frames, option buttons and the label were designed on white. The frames
+// fill their area; the buttons and the label are see-through on them.
+void PaintWhite(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(qobject_cast<QGroupBox*>(widget) != nullptr);
+}
+
+}  // namespace
+
+OptionsPanel::OptionsPanel(SettingsStore& store, Dialogs& dialogs, QWidget* parent)
+    : TabPage(parent), store_(store), dialogs_(dialogs)
+{
+    Build();
+    Connect();
+}
+
+void OptionsPanel::Build()
+{
+    QFont font(QStringLiteral("Calibri"));
+    font.setPointSizeF(9.75);
+    setFont(font);
+
+    // Created in tab order.
+    frame1_ = Make<QGroupBox>(this, "Frame1", QStringLiteral("Many To One vs. One To One"));
+    option1_ = Make<QRadioButton>(frame1_, "Option1",
+                                  QStringLiteral("Convert many GIF files to one animated SWF file (many to one)"));
+    label1_ = Make<QLabel>(frame1_, "Label1", QStringLiteral("Delay between images (in seconds):"));
+    text1_ = Make<QLineEdit>(frame1_, "Text1");
+    option2_ = Make<QRadioButton>(frame1_, "Option2",
+                                  QStringLiteral("Convert each GIF file into a SWF file (one to one)"));
+    frame2_ = Make<QGroupBox>(this, "Frame2", QStringLiteral("Save Results To This Folder"));
+    text2_ = Make<QLineEdit>(frame2_, "Text2");
+    pushButton2_ = Make<QPushButton>(frame2_, "PushButton2", QStringLiteral("..."));
+    pushButton1_ = Make<QPushButton>(this, "PushButton1",
+                                     QStringLiteral("Download \"Flash Movie Player\" To View SWF File Results"));
+
+    Place(*frame1_, 240, 480, 7080, 1530);
+    option1_->setGeometry(DesignRect(240, 300, 6375, 255));
+    label1_->setGeometry(DesignRect(600, 700, 3345, 270));
+    text1_->setGeometry(DesignRect(4080, 650, 735, 390));
+    option2_->setGeometry(DesignRect(240, 1100, 5415, 270));
+    Place(*frame2_, 240, 2070, 7080, 850);
+    text2_->setGeometry(DesignRect(240, 300, 5775, 390));
+    pushButton2_->setGeometry(DesignRect(6120, 300, 705, 390));
+    Place(*pushButton1_, 240, 3060, 7065, 390);
+
+    for (QWidget* widget : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
+                            static_cast<QWidget*>(option1_), static_cast<QWidget*>(option2_),
+                            static_cast<QWidget*>(label1_)})
+        PaintWhite(widget);
+
+    // One exclusive group; SetModeButton lifts the exclusivity to clear both.
+    mode_ = new QButtonGroup(this);
+    mode_->addButton(option1_);
+    mode_->addButton(option2_);
+}
+
+void OptionsPanel::Connect()
+{
+    connect(option1_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Option1_Click();
+    });
+    connect(option2_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Option2_Click();
+    });
+    connect(text1_, &QLineEdit::textChanged, this, &OptionsPanel::Text1_Change);
+    connect(text2_, &QLineEdit::textChanged, this, &OptionsPanel::Text2_Change);
+    text1_->installEventFilter(this);
+}
+
+void OptionsPanel::Restore()
+{
+    text2_->setText(ReadOutputFolder(store_));
+    text1_->setText(ReadDelay(store_));
+    SetOption1(ReadManyToOne(store_));
+    SetOption2(ReadOneToOne(store_));
+}
+
+void OptionsPanel::SetOption1(bool selected) { SetModeButton(option1_, selected); }
+void OptionsPanel::SetOption2(bool selected) { SetModeButton(option2_, selected); }
+
+void OptionsPanel::SetModeButton(QRadioButton* button, bool selected)
+{
+    if (selected) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to clear its checked button.
+    mode_->setExclusive(false);
+    button->setChecked(false);
+    mode_->setExclusive(true);
+}
+
+bool OptionsPanel::ManyToOneSelected() const { return option1_->isChecked(); }
+bool OptionsPanel::OneToOneSelected() const { return option2_->isChecked(); }
+QString OptionsPanel::DelayText() const { return text1_->text(); }
+QString OptionsPanel::OutputFolderText() const { return text2_->text(); }
+void OptionsPanel::SetOutputFolderText(const QString& text) { text2_->setText(text); }
+
+// The check runs when the focus goes to another control of this window
+// (Tab, a click, a shortcut), not when the window loses activation or a
+// popup opens: the message box itself takes the focus, and checking then
+// would show the box again and again.
+bool OptionsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text1_ && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const QWidget* next = QApplication::focusWidget();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next && next != text1_
+            && next->window() == text1_->window())
+            // After the focus change has finished, not inside it.
+            QMetaObject::invokeMethod(this, &OptionsPanel::Text1_LostFocus, Qt::QueuedConnection);
+    }
+    return TabPage::eventFilter(watched, event);
+}
+
+void OptionsPanel::SaveMode()
+{
+    store_.Save(setting::Option1, TruthText(option1_->isChecked()));
+    store_.Save(setting::Option2, TruthText(option2_->isChecked()));
+}
+
+void OptionsPanel::Option1_Click() { SaveMode(); }
+void OptionsPanel::Option2_Click() { SaveMode(); }
+void OptionsPanel::Text1_Change() { store_.Save(setting::Delay, text1_->text()); }
+void OptionsPanel::Text2_Change() { store_.Save(setting::Text2, text2_->text()); }
+
+void OptionsPanel::Text1_LostFocus()
+{
+    if (IsNumeric(text1_->text()))
+        return;
+    dialogs_.ShowMessage(QStringLiteral("Must be numeric entry."), AppTitle(), MessageIcon::Warning);
+    // The closed box may leave no window active; the focus is only real in an active one.
+    text1_->activateWindow();
+    text1_->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace gp

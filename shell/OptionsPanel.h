@@ -1,0 +1,83 @@
+#pragma once
+// The "Conversion Options" tab: the conversion mode, the delay between
+// images, the output folder and the player download button. Every change is
+// saved the moment it happens; a conversion run reads the controls through
+// RunOptions. The main window hosts it as the second page of TabControl1
+// and connects the two push buttons.
+
+#include "conversion/RunOptions.h"
+#include "shell/TabPage.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace gp {
+
+class Dialogs;
+class SettingsStore;
+
+class OptionsPanel : public TabPage, public RunOptions {
+    Q_OBJECT
+public:
+    OptionsPanel(SettingsStore& store, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Start-up: output folder, delay, then the two mode buttons from the
+    // store, through the same change handling as the user's edits.
+    void Restore();
+
+    // Sets a mode button as assigning its value does: selecting one clears
+    // the other, clearing one leaves the other as it is (so both can be
+    // clear).
+    void SetOption1(bool selected);
+    void SetOption2(bool selected);
+
+    bool ManyToOneSelected() const override;
+    bool OneToOneSelected() const override;
+    QString DelayText() const override;
+    QString OutputFolderText() const override;
+    void SetOutputFolderText(const QString& text) override;
+
+    QGroupBox* Frame1() const { return frame1_; }
+    QRadioButton* Option1() const { return option1_; }
+    QLabel* Label1() const { return label1_; }
+    QLineEdit* Text1() const { return text1_; }
+    QRadioButton* Option2() const { return option2_; }
+    QGroupBox* Frame2() const { return frame2_; }
+    QLineEdit* Text2() const { return text2_; }
+    QPushButton* PushButton2() const { return pushButton2_; }
+    QPushButton* PushButton1() const { return pushButton1_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    void Connect();
+    void SetModeButton(QRadioButton* button, bool selected);
+    void SaveMode();
+
+    void Option1_Click();
+    void Option2_Click();
+    void Text1_Change();
+    void Text1_LostFocus();
+    void Text2_Change();
+
+    SettingsStore& store_;
+    Dialogs& dialogs_;
+    QGroupBox* frame1_ = nullptr;
+    QRadioButton* option1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QPushButton* pushButton2_ = nullptr;
+    QPushButton* pushButton1_ = nullptr;
+    QButtonGroup* mode_ = nullptr;
+};
+
+}  // namespace gp

@@ -1,0 +1,56 @@
+#include "shell/SettingKeys.h"
+
+#include "shell/NumericText.h"
+#include "shell/PathUtils.h"
+#include "shell/SettingsStore.h"
+
+#include <cmath>
+
+namespace gp {
+
+namespace {
+
+bool ReadTruth(const SettingsStore& store, const QString& key, bool fallback)
+{
+    return ToTruth(store.Get(key, fallback ? QStringLiteral("1") : QStringLiteral("0"))).value_or(fallback);
+}
+
+}  // namespace
+
+QString TruthText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+std::optional<bool> ToTruth(const QString& text)
+{
+    const QString word = text.trimmed();
+    if (word.compare(u"True", Qt::CaseInsensitive) == 0)
+        return true;
+    if (word.compare(u"False", Qt::CaseInsensitive) == 0)
+        return false;
+    if (const auto number = ParseNumber(text))
+        return *number != 0;
+    return std::nullopt;
+}
+
+QString ReadOutputFolder(const SettingsStore& store) { return store.Get(setting::Text2, GetDesktopFolder()); }
+
+QString ReadDelay(const SettingsStore& store) { return store.Get(setting::Delay, QStringLiteral("1")); }
+
+bool ReadManyToOne(const SettingsStore& store) { return ReadTruth(store, setting::Option1, true); }
+
+bool ReadOneToOne(const SettingsStore& store) { return ReadTruth(store, setting::Option2, false); }
+
+int ReadSelectedTab(const SettingsStore& store, int tabCount)
+{
+    const auto number = ParseNumber(store.Get(setting::TabControl1, QStringLiteral("0")));
+    if (!number)
+        return 0;
+    const double index = std::nearbyint(*number);  // halves go to the even neighbour
+    return index >= 0 && index < tabCount ? static_cast<int>(index) : 0;
+}
+
+bool ReadSplashSuppressed(const SettingsStore& store)
+{
+    return ParseNumber(store.Get(setting::ShowAgain, QStringLiteral("0"))).value_or(0.0) != 0.0;
+}
+
+}  // namespace gp

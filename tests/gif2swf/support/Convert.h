@@ -1,0 +1,54 @@
+#pragma once
+// Runs the converter in memory and plays the result.
+
+#include <string>
+#include <vector>
+
+#include "gif2swf/CommandLine.h"
+#include "gif2swf/Converter.h"
+#include "support/SwfPlayer.h"
+
+namespace gif2swf::test {
+
+struct Converted {
+    std::string error;  // "" on success
+    std::vector<std::uint8_t> swf;
+    PlayedMovie movie;
+    std::vector<std::string> warnings;
+};
+
+inline Converted ConvertInMemory(const std::vector<std::vector<std::uint8_t>>& gifs,
+                                 const Options& options = {}, bool play = true)
+{
+    Converted c;
+    try {
+        Converter converter(options);
+        if (options.width != 0 || options.height != 0) {
+            int w = 0, h = 0;
+            for (const auto& g : gifs) {
+                int gw = 0, gh = 0;
+                ProbeCanvasSize(g, gw, gh);
+                w = std::max(w, gw);
+                h = std::max(h, gh);
+            }
+            converter.SetUnscaledStage(w, h);
+        }
+        for (std::size_t i = 0; i < gifs.size(); ++i)
+            converter.AddInput("in" + std::to_string(i) + ".gif", gifs[i]);
+        converter.Finish("out.swf", [&c](const std::uint8_t* p, std::size_t n) {
+            c.swf.insert(c.swf.end(), p, p + n);
+        });
+        c.warnings = converter.Warnings();
+    } catch (const ConvertError& e) {
+        c.error = e.what();
+        return c;
+    } catch (const InputError& e) {
+        c.error = e.what();
+        return c;
+    }
+    if (play)
+        c.movie = PlayMovie(c.swf);
+    return c;
+}
+
+}  // namespace gif2swf::test
