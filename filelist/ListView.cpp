@@ -1,7 +1,9 @@
 #include "filelist/ListView.h"
 
+#include "filelist/DropIntake.h"
 #include "platform/Twips.h"
 
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,6 +35,10 @@ ListView::ListView(FileList& list, QWidget* parent) : QTreeView(parent), model_(
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     SetColumnWidthTwips(kInitialColumnTwips);
+    // Entries are never dragged out of the list; files dragged in are.
+    setDragEnabled(false);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListView::ViewSelectionChanged);
     connect(model_, &QAbstractItemModel::dataChanged, this, &ListView::ListEntriesChanged);
@@ -113,7 +119,10 @@ void ListView::mousePressEvent(QMouseEvent* event)
 
 void ListView::mouseMoveEvent(QMouseEvent* event)
 {
-    QTreeView::mouseMoveEvent(event);
+    // With a button held a move drags the pressed entry through the list;
+    // the view's own drag-selection would select every row passed over.
+    if (event->buttons() == Qt::NoButton)
+        QTreeView::mouseMoveEvent(event);
     emit MouseMove(event->position().toPoint());
 }
 
@@ -133,6 +142,35 @@ void ListView::keyPressEvent(QKeyEvent* event)
 {
     emit KeyDown(event->key());
     QTreeView::keyPressEvent(event);
+}
+
+// Only a list of local files can be dropped; anything else shows the
+// no-drop pointer.
+void ListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && !DroppedPaths(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData() && !DroppedPaths(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ListView::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = event->mimeData() ? DroppedPaths(*event->mimeData()) : QStringList();
+    if (paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit Dropped(paths);
 }
 
 }  // namespace gp

@@ -43,6 +43,8 @@ signals:
     void MouseUp();
     void KeyDown(int key);
     void DblClick();
+    // Local files and folders dropped from a file manager, in drop order.
+    void Dropped(const QStringList& paths);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -50,6 +52,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ViewSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);

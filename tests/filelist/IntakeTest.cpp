@@ -1,8 +1,10 @@
 #include "filelist/AddFiles.h"
+#include "filelist/AddFolder.h"
 #include "filelist/DropIntake.h"
 #include "filelist/FileList.h"
 #include "filelist/Samples.h"
 #include "platform/EventPump.h"
+#include "platform/PointerState.h"
 #include "support/FakeDialogs.h"
 #include "support/TempDir.h"
 
@@ -48,6 +50,53 @@ TEST(AddFiles, SeveralFilesRefuseOnlyTheUnreadableOne)
 
     AddFiles(list, dialogs);  // cancelled
     EXPECT_EQ(list.Count(), 5);
+}
+
+TEST(AddFolder, QueuesMatchingFilesOfTheTreeBreadthFirst)
+{
+    test::TempDir dir;
+    for (const char* f : {"a.gif", "B.GIF", "c.png", "~d.gif", "sub/e.gif", "sub/deeper/f.gif", "other/g.gif"})
+        dir.write(f);
+    FileList list;
+    test::FakeDialogs dialogs;
+    PointerState pointer;
+    QList<Pointer> shown;
+    pointer.SetApply([&](Pointer p) { shown << p; });
+    EventPump pump;
+    dialogs.inputAnswers << "gif" << "gif";
+    dialogs.folderAnswers << dir.path() << dir.path();
+    AddFolder(list, dialogs, pointer, pump);
+    const QString r = dir.path();
+    const QStringList once{r + "/a.gif", r + "/B.GIF", r + "/other/g.gif", r + "/sub/e.gif", r + "/sub/deeper/f.gif"};
+    EXPECT_EQ(list.Paths(), once);
+    AddFolder(list, dialogs, pointer, pump);  // twice queues twice
+    EXPECT_EQ(list.Paths(), once + once);
+    EXPECT_EQ(shown, (QList<Pointer>{Pointer::Busy, Pointer::Default, Pointer::Busy, Pointer::Default}));
+    EXPECT_EQ(dialogs.inputPrompts.first(),
+              "Glimmerpress|Enter file extension to load:\n\n(* for all files, txt for all txt files, doc for all "
+              "doc files, etc.)|gif");
+    EXPECT_EQ(dialogs.folderPrompts.first(), "Please select folder:");
+
+    dialogs.inputAnswers << "*";
+    dialogs.folderAnswers << dir.file("sub");
+    list.Clear();
+    AddFolder(list, dialogs, pointer, pump);
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(AddFolder, CancelAtEitherQuestionChangesNothing)
+{
+    FileList list;
+    test::FakeDialogs dialogs;
+    PointerState pointer;
+    EventPump pump;
+    AddFolder(list, dialogs, pointer, pump);  // extension cancelled: no folder question
+    EXPECT_TRUE(dialogs.folderPrompts.isEmpty());
+    dialogs.inputAnswers << "gif";
+    AddFolder(list, dialogs, pointer, pump);  // folder cancelled
+    EXPECT_EQ(dialogs.folderPrompts.size(), 1);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(pointer.Get(), Pointer::Default);
 }
 
 QStringList Relative(const FileList& list, const QString& root)

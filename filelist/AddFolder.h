@@ -1,0 +1,16 @@
+#pragma once
+
+namespace gp {
+
+class Dialogs;
+class EventPump;
+class FileList;
+class PointerState;
+
+// Asks for an extension, then a folder, and queues every file of the
+// folder's tree whose name matches "*." + the extension (names starting
+// with "~" skipped), breadth-first. The busy pointer shows while the tree
+// is walked. Cancelling either question does nothing.
+void AddFolder(FileList& list, Dialogs& dialogs, PointerState& pointer, EventPump& pump);
+
+}  // namespace gp
