@@ -17,6 +17,7 @@ void Fill(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    palette.setColor(widget->backgroundRole(), colour);  // buttons fill with Button, not Window
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -37,13 +38,8 @@ QString SkinPath(const QString& applicationFolder)
 bool ApplySkin(QWidget& window, const QString& applicationFolder)
 {
     QFile file(SkinPath(applicationFolder));
-    if (!file.open(QIODevice::ReadOnly)) {
-        for (const char* name : {"Frame1", "Frame2", "Option1", "Option2", "Label1"}) {
-            if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name)))
-                Fill(w, Qt::white);
-        }
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return false;  // the controls keep the colours they were built with
     const QString styleSheet = QString::fromUtf8(file.readAll());
     const QColor buttonFace = window.palette().color(QPalette::Button);
     Fill(&window, buttonFace);

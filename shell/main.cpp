@@ -1,13 +1,22 @@
+#include "platform/AppFolder.h"
+#include "platform/Desktop.h"
+#include "platform/QtDialogs.h"
+#include "shell/Form1.h"
+#include "shell/SettingsStore.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glimmerpress"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Glimmerpress"));
-    window.resize(575, 536);
-    window.show();
+
+    gp::SettingsStore store;
+    gp::QtDialogs dialogs;
+    gp::QtDesktop desktop;
+    gp::Form1 form({gp::ApplicationFolder(), store, dialogs, desktop});
+    dialogs.SetOwner(&form);
+    form.Form_Load();
+    form.show();
     return QApplication::exec();
 }

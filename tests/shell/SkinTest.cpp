@@ -27,14 +27,16 @@ struct Window {
     QColor Back(const QWidget* w) const { return w->palette().color(QPalette::Window); }
 };
 
-TEST(Skin, AbsentSkinKeepsTheWhiteDesignLook)
+TEST(Skin, AbsentOrUnreadableSkinChangesNothing)
 {
     test::TempDir app;
     Window w;
+    const QColor before = w.Back(w.option);
     EXPECT_FALSE(ApplySkin(w.window, app.path()));
-    EXPECT_EQ(w.Back(w.frame), QColor(Qt::white));
-    EXPECT_EQ(w.Back(w.option), QColor(Qt::white));
-    EXPECT_EQ(w.Back(w.label), QColor(Qt::white));
+    app.mkdir("x/o.cjs");  // a folder where the file should be
+    EXPECT_FALSE(ApplySkin(w.window, app.path()));
+    EXPECT_EQ(w.Back(w.option), before);
+    EXPECT_FALSE(w.option->autoFillBackground());
     EXPECT_TRUE(w.window.styleSheet().isEmpty());
 }
 
@@ -49,6 +51,7 @@ TEST(Skin, PresentSkinColoursThenAppliesTheStyleSheet)
     EXPECT_EQ(w.Back(&w.window), face);
     EXPECT_EQ(w.Back(w.frame), face);
     EXPECT_EQ(w.Back(w.option), face);
+    EXPECT_EQ(w.option->palette().color(w.option->backgroundRole()), face);
     EXPECT_FALSE(w.text->autoFillBackground());  // other kinds are left alone
     EXPECT_EQ(SkinPath("/opt/gp"), "/opt/gp/x/o.cjs");
 }
