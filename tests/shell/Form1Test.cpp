@@ -4,8 +4,7 @@
 #include "shell/PathUtils.h"
 #include "shell/SettingsStore.h"
 #include "shell/TabControl.h"
-#include "support/FakeDialogs.h"
-#include "support/TempDir.h"
+#include "Form1Harness.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -25,44 +24,7 @@
 namespace gp {
 namespace {
 
-struct Harness {
-    test::TempDir app;
-    test::TempDir config;
-    std::unique_ptr<SettingsStore> store;
-    test::FakeDialogs dialogs;
-    test::FakeDesktop desktop;
-    QStringList events;  // what happened, in order
-    double draw = 0.5;
-    std::unique_ptr<Form1> form;
-
-    explicit Harness(const QByteArray& settings = {})
-    {
-        if (!settings.isEmpty())
-            config.write("Tarnwick.conf", "[Glimmerpress]\n" + settings);
-        store = std::make_unique<SettingsStore>(config.file("Tarnwick.conf"));
-    }
-    Form1& Load()
-    {
-        Form1Environment env{app.path(), *store, dialogs, desktop};
-        env.random = [this] { events << "draw"; return draw; };
-        env.splashWait = [this](double) { events << "splash"; };
-        env.endProgram = [this] { events << "end"; };
-        form = std::make_unique<Form1>(env);
-        form->Form_Load();
-        return *form;
-    }
-    QString Stored(const char* key) const
-    {
-        return QSettings(config.file("Tarnwick.conf"), QSettings::IniFormat).value(QStringLiteral("Glimmerpress/") + key).toString();
-    }
-    void WriteSplashPicture() const
-    {
-        QDir().mkpath(app.file("Splash"));
-        QImage image(60, 40, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        image.save(app.file("Splash/s.png"), "PNG");
-    }
-};
+using test::Harness;
 
 TEST(Form1, FirstRunShowsTheDefaultsAndBuildsTheBars)
 {
