@@ -27,8 +27,8 @@ STATE_CHECKED = 4
 STATE_SHOWING = 25
 
 # Tools the session needs beyond Xvfb and xdotool (Debian packages
-# dbus-daemon, libglib2.0-bin and at-spi2-core).
-A11Y_TOOLS = ("dbus-daemon", "gdbus", "/usr/libexec/at-spi-bus-launcher")
+# x11-utils, dbus-daemon, libglib2.0-bin and at-spi2-core).
+SESSION_TOOLS = ("xprop", "dbus-daemon", "gdbus", "/usr/libexec/at-spi-bus-launcher")
 
 
 class DriveError(Exception):
@@ -146,6 +146,7 @@ class Session:
         self.a11y = None
         self.main_window = None
         self.last_click = None
+        self._list_view = None
         self.config_dir = os.path.join(workdir, "config")
         self.runtime_dir = os.path.join(workdir, "runtime")
         self.home = os.path.join(workdir, "home")
@@ -247,8 +248,15 @@ class Session:
         return self.xdotool("search", "--onlyvisible", *criteria, check=False).split()
 
     def _main_window(self):
-        ids = self._visible_windows("--class", "^Glimmerpress$")
-        return ids[0] if len(ids) == 1 else None
+        """The mapped top-level window that is neither the splash nor a
+        dialog: an ordinary window type and transient for no other."""
+        for window in self._visible_windows("--class", "^Glimmerpress$"):
+            props = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE", "WM_TRANSIENT_FOR"],
+                                   env=self.env, capture_output=True, text=True, timeout=30).stdout
+            if (re.search(r"^_NET_WM_WINDOW_TYPE\(ATOM\) = _NET_WM_WINDOW_TYPE_NORMAL$", props, re.M)
+                    and "WM_TRANSIENT_FOR:  not found" in props):
+                return window
+        return None
 
     def other_windows(self):
         """The program's mapped windows besides the main window: message
@@ -356,7 +364,7 @@ class Session:
         at one spot: however slow the machine, Qt takes two clicks close in
         time and place for a double click, so a click next to the last one
         moves a quarter of the node's width aside."""
-        x, y, w, h = wait_for("a place on screen", lambda: self._visible_extents(path), 20)
+        x, y, w, h = wait_for("a place on screen", lambda: self.visible_extents(path), 20)
         point = (x + w // 2, y + h // 2)
         if self.last_click and max(abs(point[0] - self.last_click[0]), abs(point[1] - self.last_click[1])) <= 10:
             point = (point[0] + (w // 4 if point[0] <= self.last_click[0] else -(w // 4)), point[1])
@@ -364,7 +372,7 @@ class Session:
         self.xdotool("click", str(button))
         self.last_click = point
 
-    def _visible_extents(self, path):
+    def visible_extents(self, path):
         if not self.a11y.showing(path):
             return None
         ext = self.a11y.extents(path)
@@ -411,7 +419,10 @@ class Session:
                  and not self.dialog_windows(), timeout)
 
     def list_view(self):
-        return self.a11y.find("tree")
+        # The list's node lives as long as the window: looked up once.
+        if self._list_view is None:
+            self._list_view = self.a11y.find("tree")
+        return self._list_view
 
     def queue(self):
         """The texts of the list's rows, top to bottom, and their nodes."""
@@ -422,5 +433,5 @@ def missing_tools():
     return [t for t in ("Xvfb", "xdotool") if not shutil.which(t)]
 
 
-def missing_a11y_tools():
-    return [t for t in A11Y_TOOLS if not shutil.which(t)]
+def missing_session_tools():
+    return [t for t in SESSION_TOOLS if not shutil.which(t)]

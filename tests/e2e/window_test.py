@@ -257,7 +257,7 @@ def main():
         print(f"SKIPPED: the end-to-end window test needs {' and '.join(missing)} "
               "(Debian packages xvfb, xdotool; scripts/install-deps.sh --test)")
         return SKIPPED
-    missing = gpdrive.missing_a11y_tools() + [t for t in ("node", "npm", "convert", "identify")
+    missing = gpdrive.missing_session_tools() + [t for t in ("node", "npm", "convert", "identify")
                                                if not shutil.which(t)]
     if missing:
         print(f"FAILED: missing {', '.join(missing)}; run scripts/install-deps.sh --test")
