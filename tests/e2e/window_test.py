@@ -6,7 +6,8 @@ through its window with keys and clicks (xdotool).
    delay 0.2 s, one to one selected.
 2. Help > Load Sample/Example Files (by access keys); the question is
    answered No; the list must hold the nine samples in name order and
-   nothing may have been opened.
+   nothing may have been opened. Help > Watch Old Demo Video must open the
+   shipped video (through a stand-in for xdg-open that only records).
 3. Options > Show Options Tab; a click on "many to one"; "Start Converting"
    on the toolbar; the message must read "Done. SWF file created:
    .../output.swf"; OK.
@@ -137,6 +138,12 @@ def drive(s, out):
     check(texts == [os.path.join(samples, n) for n in SAMPLES], f"list after loading the samples: {texts}")
     check(opened(s)[opened_at_start:] == [], f"answering No opened {opened(s)[opened_at_start:]}")
     log("samples loaded, question answered No")
+
+    s.menu("h", "Help", "w", "Watch Old Demo Video")
+    video = os.path.join(s.app_dir, "Video", "glimmerpress-demo.webm")
+    wait_for("the demo video to be opened",
+             lambda: any(line.endswith(video) for line in opened(s)[opened_at_start:]), 30)
+    log("Help > Watch Old Demo Video opened the shipped video")
 
     many, one = show_options_tab(s)
     check(s.a11y.checked(one) and not s.a11y.checked(many), "the settings' one to one is not selected at start")
