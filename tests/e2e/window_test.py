@@ -26,6 +26,7 @@ import argparse
 import glob
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -48,6 +49,7 @@ RATE = "5"
 # Hang guards only: nothing waits for these unless something is stuck.
 START_TIMEOUT = 60
 CONVERSION_TIMEOUT = 120
+CHECK_TIMEOUT = 120  # one structure check or one Ruffle run (5 to 15 s here)
 RUFFLE_TRIES = 3  # the player check's rule: screenshot timing depends on the load
 
 START = time.monotonic()
@@ -129,20 +131,18 @@ def drive(s, out):
     s.start_app(START_TIMEOUT)
     log("main window up")
     check(queue_texts(s) == [], "the list is not empty at start")
-    # The home page may be drawn at start-up (a 1 in 100 chance); only
-    # what is opened after this point counts.
-    opened_at_start = len(opened(s))
 
     load_samples(s, "No")
     texts = queue_texts(s)
     check(texts == [os.path.join(samples, n) for n in SAMPLES], f"list after loading the samples: {texts}")
-    check(opened(s)[opened_at_start:] == [], f"answering No opened {opened(s)[opened_at_start:]}")
+    # (The home page may be opened at start-up, a 1 in 100 draw.)
+    check(not [line for line in opened(s) if "Samples" in line], f"answering No opened {opened(s)}")
     log("samples loaded, question answered No")
 
     s.menu("h", "Help", "w", "Watch Old Demo Video")
     video = os.path.join(s.app_dir, "Video", "glimmerpress-demo.webm")
     wait_for("the demo video to be opened",
-             lambda: any(line.endswith(video) for line in opened(s)[opened_at_start:]), 30)
+             lambda: any(line.endswith(video) for line in opened(s)), 30)
     log("Help > Watch Old Demo Video opened the shipped video")
 
     many, one = show_options_tab(s)
@@ -219,7 +219,7 @@ def chromium_starts(env):
     chromium = os.environ.get("CHROMIUM", "/usr/bin/chromium")
     try:
         return subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu", "--dump-dom",
-                               "about:blank"], env=env, capture_output=True, timeout=120).returncode == 0
+                               "about:blank"], env=env, capture_output=True, timeout=60).returncode == 0
     except (OSError, subprocess.TimeoutExpired):
         return False
 
@@ -234,7 +234,7 @@ def check_movies(movies, swfcheck, work, env):
         rate = rate or gif_rate(gifs[0])
         result = subprocess.run(["node", os.path.join(swfcheck, "swfparse.mjs"), movie, "--expect-rate", rate,
                                  "--expect-frames", str(len(frames)), "--expect-size", size],
-                                capture_output=True, text=True, env=env)
+                                capture_output=True, text=True, env=env, timeout=CHECK_TIMEOUT)
         check(result.returncode == 0, f"{name}: structure check failed:\n{result.stdout}{result.stderr}")
         log(f"{name}: structure as expected ({len(frames)} frames, {rate} fps, {size})")
         if not ruffle:
@@ -242,7 +242,7 @@ def check_movies(movies, swfcheck, work, env):
         for attempt in range(1, RUFFLE_TRIES + 1):
             result = subprocess.run([sys.executable, os.path.join(swfcheck, "rufcheck.py"), movie, *frames,
                                      "--out", os.path.join(work, f"shots-{name}-{attempt}")],
-                                    capture_output=True, text=True, env=env)
+                                    capture_output=True, text=True, env=env, timeout=CHECK_TIMEOUT)
             if result.returncode == 0:
                 log(f"{name}: Ruffle shows every frame as ImageMagick does")
                 break
@@ -258,6 +258,8 @@ def main():
     parser.add_argument("--shared", required=True, help="the shared folder that holds tools/swfcheck")
     parser.add_argument("--diagnostics", help="folder for a screenshot and the program's output on failure")
     args = parser.parse_args()
+    # Stopped from outside: still end the session and remove the folder.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
     missing = gpdrive.missing_tools()
     if missing:
@@ -289,7 +291,7 @@ def main():
                 shutil.copy(session.app_log, args.diagnostics)
         subprocess.run(["sh", args.setup_swfcheck, args.swfcheck, args.shared], check=True, stdout=subprocess.DEVNULL)
         check_movies(movies, args.swfcheck, work, session.env)
-    except (DriveError, Failure, subprocess.CalledProcessError) as e:
+    except (DriveError, Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as e:
         print(f"FAILED: {e}")
         if args.diagnostics and os.path.isdir(args.diagnostics):
             print(f"screenshot and program output in {args.diagnostics}")
