@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """End-to-end test: the real program in a private X session (Xvfb), driven
-through its window with keys and clicks (xdotool).
+through its window with keys and clicks (xdotool); what the window shows
+(rows, message texts, button states and places) is read from its AT-SPI
+accessibility tree (gpdrive.py).
 
 1. Settings prepared: no splash, output folder = a temporary folder,
    delay 0.2 s, one to one selected.
 2. Help > Load Sample/Example Files (by access keys); the question is
-   answered No; the list must hold the nine samples in name order and
-   nothing may have been opened. Help > Watch Old Demo Video must open the
-   shipped video (through a stand-in for xdg-open that only records).
+   answered No; the list must hold the nine samples in name order and the
+   samples folder must not have been opened. Help > Watch Old Demo Video
+   must open the shipped video (through a stand-in for xdg-open that only
+   records).
 3. Options > Show Options Tab; a click on "many to one"; "Start Converting"
    on the toolbar; the message must read "Done. SWF file created:
    .../output.swf"; OK.
@@ -17,7 +20,10 @@ through its window with keys and clicks (xdotool).
 5. File > Exit; the program must end with status 0.
 Then the movies: swfparse.mjs checks the structure (frames, rate = 1/delay,
 stage size); where Chromium starts, Ruffle plays them and every frame is
-compared with ImageMagick's coalesced frames of the inputs.
+compared with ImageMagick's coalesced frames of the inputs. Every frame of
+every input is one movie frame (gif2swf(1)): output.swf has 20, one per
+still and the animation's 12 on the largest input's stage; spinning-star.swf
+keeps its GIF timing (12 frames at 100 / 8 = 12.5 fps).
 
 Exit status 77 (skipped) only when Xvfb or xdotool is missing.
 """
