@@ -2,16 +2,17 @@
 # Installs the Debian packages Glimmerpress needs, only those that are missing.
 # Safe to run again. Usage: scripts/install-deps.sh [--test]
 #   (no option)  what building and running the program needs
-#   --test       also what the whole test suite needs (Xvfb, ImageMagick,
+#   --test       also what the whole test suite needs (Xvfb, xdotool, D-Bus,
+#                AT-SPI and gdbus for the end-to-end test, ImageMagick,
 #                ffmpeg, Chromium and Node.js for the player check, clang
-#                for the fuzz targets)
+#                for the fuzz targets) and twm for the demo video script
 set -eu
 
 BUILD_PKGS="g++ make cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgif-dev libdeflate-dev zlib1g-dev
   libgtest-dev libbenchmark-dev fonts-crosextra-carlito"
-TEST_PKGS="xvfb xauth x11-utils xdotool imagemagick ffmpeg python3
-  chromium nodejs npm clang libclang-rt-14-dev"
+TEST_PKGS="xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core libglib2.0-bin twm
+  imagemagick ffmpeg python3 chromium nodejs npm clang libclang-rt-14-dev"
 
 pkgs=$BUILD_PKGS
 for arg in "$@"; do

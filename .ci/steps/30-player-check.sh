@@ -27,16 +27,7 @@ if [ ! -x "$converter" ]; then
 fi
 
 # The tools live read-only in shared/: work on a copy.
-mkdir -p "$work"
-if ! cmp -s "$shared/tools/swfcheck/package-lock.json" "$work/swfcheck/package-lock.json" ||
-   [ ! -d "$work/swfcheck/node_modules" ]; then
-  rm -rf "$work/swfcheck"
-  cp -r "$shared/tools/swfcheck" "$work/swfcheck"
-  chmod -R u+w "$work/swfcheck"
-  (cd "$work/swfcheck" && npm ci --no-audit --no-fund)
-else
-  cp "$shared/tools/swfcheck/"*.py "$shared/tools/swfcheck/"*.mjs "$work/swfcheck/"
-fi
+scripts/setup-swfcheck.sh "$work/swfcheck" "$shared"
 
 # name[:z] — ":z" converts with -z (CWS) and also plays it over the
 # opaque white stage.
