@@ -7,16 +7,15 @@
 # slowly enough that a busy machine does not shift the screenshots; a
 # Ruffle comparison that fails is tried up to three times, since the
 # screenshot timing depends on the load (a wrong movie fails every time).
-# Skips (exit 0) only when Chromium cannot start here.
+# Skips (exit 0) only when Ruffle cannot run here (scripts/ruffle-available.sh).
 set -eu
 cd "$(dirname "$0")/../.."
 root=$(pwd)
 shared="$root/../shared"
 work="$root/build/player-check"
 
-chromium=${CHROMIUM:-/usr/bin/chromium}
-if ! "$chromium" --headless --no-sandbox --disable-gpu --dump-dom about:blank >/dev/null 2>&1; then
-  echo "player check SKIPPED: Chromium ($chromium) cannot start on this machine"
+if ! why=$(scripts/ruffle-available.sh); then
+  echo "player check SKIPPED: $why"
   exit 0
 fi
 

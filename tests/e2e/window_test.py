@@ -19,7 +19,7 @@ accessibility tree (gpdrive.py).
    Start; the message must name the output folder; OK.
 5. File > Exit; the program must end with status 0.
 Then the movies: swfparse.mjs checks the structure (frames, rate = 1/delay,
-stage size); where Chromium starts, Ruffle plays them and every frame is
+stage size); where Ruffle can run (scripts/ruffle-available.sh), it plays them and every frame is
 compared with ImageMagick's coalesced frames of the inputs. Every frame of
 every input is one movie frame (gif2swf(1)): output.swf has 20, one per
 still and the animation's 12 on the largest input's stage; spinning-star.swf
@@ -221,19 +221,21 @@ def expected_frames(gifs, folder):
     return sorted(glob.glob(os.path.join(folder, "*.png"))), f"{width}x{height}"
 
 
-def chromium_starts(env):
-    chromium = os.environ.get("CHROMIUM", "/usr/bin/chromium")
+def ruffle_unavailable(env):
+    """Why Ruffle cannot run here, or None when it can."""
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "ruffle-available.sh")
     try:
-        return subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu", "--dump-dom",
-                               "about:blank"], env=env, capture_output=True, timeout=60).returncode == 0
-    except (OSError, subprocess.TimeoutExpired):
-        return False
+        result = subprocess.run(["sh", script], env=env, capture_output=True, text=True, timeout=120)
+    except (OSError, subprocess.TimeoutExpired) as error:
+        return str(error)
+    return None if result.returncode == 0 else result.stdout.strip()
 
 
 def check_movies(movies, swfcheck, work, env):
-    ruffle = chromium_starts(env)
+    why = ruffle_unavailable(env)
+    ruffle = why is None
     if not ruffle:
-        log("Ruffle comparison SKIPPED: Chromium cannot start on this machine")
+        log("Ruffle comparison SKIPPED: " + why)
     for movie, gifs, rate in movies:
         name = os.path.basename(movie)
         frames, size = expected_frames(gifs, os.path.join(work, "expected-" + name))
