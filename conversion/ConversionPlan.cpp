@@ -12,6 +12,9 @@ const QChar kQuote = u'"';
 
 QString Quoted(const QString& text) { return kQuote + text + kQuote; }
 
+// One item of the many-to-one file list: the quoted path and one blank.
+QString QuotedListItem(const QString& path) { return Quoted(path) + u' '; }
+
 }  // namespace
 
 QString CollapseRootSeparator(const QString& path)
@@ -29,8 +32,6 @@ QString ConverterPath(const QString& applicationFolder)
 {
     return JoinPath(applicationFolder, QString::fromLatin1(kConverterFileName));
 }
-
-QString QuotedListItem(const QString& path) { return Quoted(path) + u' '; }
 
 QString ManyToOneOutputPath(const QString& outputFolder)
 {

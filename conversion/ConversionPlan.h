@@ -29,10 +29,6 @@ QString CollapseRootSeparator(const QString& path);
 // Application folder + separator + the converter's file name.
 QString ConverterPath(const QString& applicationFolder);
 
-// A path in double quotes followed by one blank: one item of the
-// many-to-one file list.
-QString QuotedListItem(const QString& path);
-
 // Output folder + separator + "output.swf", collapsed.
 QString ManyToOneOutputPath(const QString& outputFolder);
 

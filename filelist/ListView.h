@@ -18,7 +18,6 @@ public:
     FileListModel& Model() const { return *model_; }
 
     // The one column exists from construction, 3000 twips wide.
-    int ColumnCount() const { return 1; }
     double ColumnWidthTwips() const;
     void SetColumnWidthTwips(double twips);
 

@@ -39,7 +39,6 @@ public:
     void ListView1_KeyDown(int key);
     void ListView1_DblClick();
 
-    bool ButtonHeld() const { return buttonHeld_; }
     const EntryRef& DragEntry() const { return dragEntry_; }
 
 private:

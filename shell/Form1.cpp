@@ -38,6 +38,7 @@ namespace {
 constexpr double kDesignClientWidth = 8625;
 constexpr double kDesignClientHeight = 8040;
 constexpr double kBandTwips = 1600;  // the tab control's top: menu bar and toolbar sit above
+constexpr double kBandGapTwips = 45;  // space kept under a band taller than its design height
 // ProgressBar1 shows fractions: its range is 0..10000 for 0..100 %.
 constexpr int kProgressScale = 100;
 
@@ -123,7 +124,7 @@ void Form1::Form_Resize()
     // The menu bar and toolbar may need more than their design band; the
     // controls below then move down and the tab control gives up the height.
     const QPoint clientOrigin = centralWidget()->pos();
-    const double extra = std::max(0.0, PixelsToTwips(clientOrigin.y()) - kBandTwips + 45);
+    const double extra = std::max(0.0, PixelsToTwips(clientOrigin.y()) - kBandTwips + kBandGapTwips);
     LayoutInput in;
     in.innerWidth = PixelsToTwips(width());
     in.innerHeight = PixelsToTwips(height()) - extra;

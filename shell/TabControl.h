@@ -21,7 +21,6 @@ public:
     // Start-up: the front tab from the store.
     void Restore();
 
-    TabPage& FilesPage() const { return *filesPage_; }
 
 protected:
     bool event(QEvent* event) override;
