@@ -2,7 +2,7 @@
 
 #include "conversion/DelayRate.h"
 #include "platform/PathSeparator.h"
-#include "shell/PathUtils.h"
+#include "platform/PathUtils.h"
 
 namespace gp {
 

@@ -3,8 +3,8 @@
 #include "filelist/FolderScan.h"
 #include "platform/AppInfo.h"
 #include "platform/PathSeparator.h"
+#include "platform/PathUtils.h"
 #include "platform/Twips.h"
-#include "shell/PathUtils.h"
 #include "shell/WaitSeconds.h"
 
 #include <QCheckBox>

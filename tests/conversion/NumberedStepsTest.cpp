@@ -3,7 +3,7 @@
 #include "conversion/NumberedSteps.h"
 #include "conversion/OutputFolderChoice.h"
 #include "conversion/PlayerSearch.h"
-#include "shell/RuntimeError.h"
+#include "platform/RuntimeError.h"
 #include "support/FakeDialogs.h"
 
 #include <gtest/gtest.h>

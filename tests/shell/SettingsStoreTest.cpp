@@ -1,5 +1,5 @@
+#include "platform/PathUtils.h"
 #include "shell/NumericText.h"
-#include "shell/PathUtils.h"
 #include "shell/SettingKeys.h"
 #include "shell/SettingsStore.h"
 #include "support/TempDir.h"

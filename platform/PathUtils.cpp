@@ -1,8 +1,8 @@
-#include "shell/PathUtils.h"
+#include "platform/PathUtils.h"
 
 #include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
-#include "shell/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QGuiApplication>
 #include <QScreen>

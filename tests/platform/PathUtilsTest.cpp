@@ -1,5 +1,5 @@
-#include "shell/PathUtils.h"
-#include "shell/RuntimeError.h"
+#include "platform/PathUtils.h"
+#include "platform/RuntimeError.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
