@@ -17,17 +17,6 @@ QString QuotedListItem(const QString& path) { return Quoted(path) + u' '; }
 
 }  // namespace
 
-QString CollapseRootSeparator(const QString& path)
-{
-#ifdef _WIN32
-    QString result = path;
-    return result.replace(QStringLiteral(":\\\\"), QStringLiteral(":\\"));
-#else
-    const QString doubled = SeparatorText() + Separator();
-    return path.startsWith(doubled) ? path.mid(1) : path;
-#endif
-}
-
 QString ConverterPath(const QString& applicationFolder)
 {
     return JoinPath(applicationFolder, QString::fromLatin1(kConverterFileName));

@@ -21,11 +21,6 @@ struct ConversionJob {
     QStringList arguments;
 };
 
-// Repairs a root folder joined with one more separator: on Windows every
-// ":\\" becomes ":\", on POSIX a leading "//" becomes "/". A doubled
-// separator elsewhere stays.
-QString CollapseRootSeparator(const QString& path);
-
 // Application folder + separator + the converter's file name.
 QString ConverterPath(const QString& applicationFolder);
 

@@ -4,12 +4,6 @@
 #include "platform/PathSeparator.h"
 #include "platform/RuntimeError.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
-
-#include <cmath>
-
 namespace gp {
 
 QString GetSpecialFolder(int folderId)
@@ -43,20 +37,20 @@ QString StripExtension(const QString& text)
     return text.left(p);
 }
 
+QString CollapseRootSeparator(const QString& path)
+{
+#ifdef _WIN32
+    QString result = path;
+    return result.replace(QStringLiteral(":\\\\"), QStringLiteral(":\\"));
+#else
+    const QString doubled = SeparatorText() + Separator();
+    return path.startsWith(doubled) ? path.mid(1) : path;
+#endif
+}
+
 QPointF CenteredPosition(const QSizeF& screen, const QSizeF& window)
 {
     return {(screen.width() - window.width()) / 2.0, (screen.height() - window.height()) / 2.0};
-}
-
-void CenterWindow(QWidget& window)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QPointF topLeft = CenteredPosition(area.size(), window.frameGeometry().size());
-    window.move(area.x() + static_cast<int>(std::floor(topLeft.x())),
-                area.y() + static_cast<int>(std::floor(topLeft.y())));
 }
 
 }  // namespace gp

@@ -1,12 +1,10 @@
 #pragma once
-// Small stateless path and window helpers shared by start-up, the splash
-// screen and the conversion run.
+// Small stateless path helpers shared by start-up, the splash screen, the
+// intake paths and the conversion run.
 
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
-
-class QWidget;
 
 namespace gp {
 
@@ -31,11 +29,13 @@ QString GetFileName(const QString& path);
 // InvalidArgumentError for text without a dot.
 QString StripExtension(const QString& text);
 
+// Repairs a root folder joined with one more separator: on Windows every
+// ":\\" becomes ":\", on POSIX a leading "//" becomes "/". A doubled
+// separator elsewhere stays.
+QString CollapseRootSeparator(const QString& path);
+
 // Top-left corner that centres `window` on `screen` (any one unit); a
 // window larger than the screen gets negative coordinates.
 QPointF CenteredPosition(const QSizeF& screen, const QSizeF& window);
-
-// Centres the window on the whole primary screen (not its work area).
-void CenterWindow(QWidget& window);
 
 }  // namespace gp

@@ -1,5 +1,5 @@
 #include "platform/AppFolder.h"
-#include "platform/Desktop.h"
+#include "platform/QtDesktop.h"
 #include "platform/QtDialogs.h"
 #include "shell/Form1.h"
 #include "shell/SettingsStore.h"

@@ -1,5 +1,6 @@
 #include "conversion/ConversionPlan.h"
 #include "conversion/DelayRate.h"
+#include "platform/PathUtils.h"
 #include "platform/RuntimeError.h"
 
 #include <QLocale>
