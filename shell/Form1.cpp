@@ -90,7 +90,16 @@ Form1::Form1(Form1Environment env)
             [this] { PushButton2_Click(env_.dialogs, *options_); });
 }
 
-Form1::~Form1() = default;
+// The controls point into members (ListView1's model observes the queue, the
+// reorder helpers use ListView1, event filters report to the hover rules),
+// and members die before QWidget's destructor would delete the children. So
+// the controls go first, while everything they point at still lives.
+Form1::~Form1()
+{
+    reorder_.reset();
+    reorderView_.reset();
+    delete takeCentralWidget();
+}
 
 void Form1::Form_Load()
 {
