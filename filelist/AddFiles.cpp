@@ -1,8 +1,8 @@
 #include "filelist/AddFiles.h"
 
-#include "filelist/Admission.h"
 #include "filelist/FileList.h"
 #include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
 #include "platform/PathUtils.h"
 
 namespace gp {

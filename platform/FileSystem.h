@@ -6,7 +6,15 @@ namespace gp {
 // True when the file system can give the metadata of `path` (an existing
 // file or folder we may stat), false for anything else, empty text included.
 // Never throws.
+//
+// This is the program's one existence check. The design names it twice,
+// after the question each caller asks, and those names stay as thin
+// wrappers so the callers read as the design does: FileExists (start-up, the
+// splash picture) and HasBadCharacters (the add-files admission; it looks
+// at no characters, a path whose metadata cannot be read counts as bad).
 bool CanReadMetadata(const QString& path);
+inline bool FileExists(const QString& path) { return CanReadMetadata(path); }
+inline bool HasBadCharacters(const QString& path) { return !CanReadMetadata(path); }
 
 // The user's desktop folder as a clean path, or empty text when the
 // platform has none.

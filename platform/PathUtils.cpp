@@ -21,8 +21,6 @@ QString GetDesktopFolder()
     return folder + Separator();
 }
 
-bool FileExists(const QString& path) { return CanReadMetadata(path); }
-
 QString GetFileName(const QString& path)
 {
     const qsizetype p = path.lastIndexOf(Separator());

@@ -19,9 +19,6 @@ QString GetSpecialFolder(int folderId);
 // usable default output folder.
 QString GetDesktopFolder();
 
-// True when the metadata of `path` can be read. Never throws.
-bool FileExists(const QString& path);
-
 // Everything after the last separator (the whole text without one).
 QString GetFileName(const QString& path);
 

@@ -3,8 +3,8 @@
 #include "filelist/FolderScan.h"
 #include "platform/AppInfo.h"
 #include "platform/CenterWindow.h"
+#include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
-#include "platform/PathUtils.h"
 #include "platform/ScreenTwips.h"
 #include "shell/WaitSeconds.h"
 

@@ -1,5 +1,5 @@
-#include "filelist/Admission.h"
 #include "filelist/FileList.h"
+#include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
 #include "support/TempDir.h"
 

@@ -1,3 +1,4 @@
+#include "platform/FileSystem.h"
 #include "platform/PathUtils.h"
 #include "platform/RuntimeError.h"
 #include "support/TempDir.h"
