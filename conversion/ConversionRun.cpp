@@ -40,7 +40,7 @@ private:
     bool Convert()
     {
         const FileIdentity before = IdentityOf(outputPath_);
-        result_ = RunProgram(job_.program, job_.arguments, kHiddenWindowStyle);
+        result_ = RunProgram(job_.program, job_.arguments, kHiddenWindowStyle, job_.standardInput);
         return OutputWritten(before, IdentityOf(outputPath_), result_);
     }
     // A one-to-one entry that was read but not converted counts as failed.
@@ -131,7 +131,7 @@ std::vector<NumberedStep> StartSteps::Table()
              if (Convert())
                  entryJudged_ = true;
              else
-                 EntryFailed(FailureReason(result_, job_.program, 1));
+                 EntryFailed(FailureReason(result_, job_.program, 1, entryPath_));
              return kNextStep;
          }, kNextStep, skipEntry},
         {164, [this] { return ++i_ <= n_ ? 148 : kNextStep; }},

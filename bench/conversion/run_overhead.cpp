@@ -56,7 +56,7 @@ double BareStartsMs(const QString& applicationFolder, const QString& outputFolde
     for (int i = 0; i < entries; ++i) {
         const gp::ConversionJob job =
             gp::PlanOneToOne(QStringLiteral("/q/%1.gif").arg(i), outputFolder, applicationFolder);
-        gp::RunProgram(job.program, job.arguments, gp::kHiddenWindowStyle);
+        gp::RunProgram(job.program, job.arguments, gp::kHiddenWindowStyle, job.standardInput);
     }
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
