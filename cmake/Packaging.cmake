@@ -1,6 +1,8 @@
 # `make package`: a Debian package of the release build, installing under
 # /usr. Dependencies come from the binaries (dpkg-shlibdeps) plus what they
-# load at run time that no binary links: the window system plug-in.
+# load at run time that no binary links: the window system plug-in, and
+# Carlito, which fontconfig gives for the "Calibri" the window's layout is
+# measured in (with another font the list's column caption is cut off).
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "glimmerpress")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -16,15 +18,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarnwick.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-crosextra-carlito")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
-# The first line is the synopsis; CPack indents the rest as the extended
-# description.
+# CPack puts the summary on the first line and this, indented, below it.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert GIF images and animations into SWF (Flash) movies")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Glimmerpress is a desktop tool that turns GIF images into SWF movies.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Glimmerpress is a desktop tool that turns GIF images into SWF movies.
 Queue GIF files from a dialog, a whole folder tree, a drop on the list,
-the file manager's \"Open With\" or the command line, put them in order,
+the file manager's Open With menu or the command line, put them in order,
 then make either one animated movie of all of them, with a chosen delay
 between images, or one movie per GIF with its animation kept frame by
 frame.
