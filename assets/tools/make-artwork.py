@@ -141,29 +141,18 @@ def with_badge(base, emblem, right=0, bottom=0):
     return out
 
 
-def plus16():
-    return badge("plus", 8, 4, GREEN_LIGHT, GREEN, GREEN_DARK)
+# The emblems of the menu (16 px) and toolbar (48 px) icons; scale 2 draws
+# them for the @2x icons.
+def plus16(scale=1):
+    return badge("plus", 8 * scale, 4 * scale, GREEN_LIGHT, GREEN, GREEN_DARK)
 
 
-def plus48():
-    return badge("plus", 21, 9, GREEN_LIGHT, GREEN, GREEN_DARK, halo=150)
+def plus48(scale=1):
+    return badge("plus", (21, 42)[scale - 1], (9, 18)[scale - 1], GREEN_LIGHT, GREEN, GREEN_DARK, halo=150)
 
 
-def minus16():
-    return badge("minus", 8, 4, RED_LIGHT, RED, RED_DARK)
-
-
-# The same emblems at twice the size, for the @2x icons.
-def plus32():
-    return badge("plus", 16, 8, GREEN_LIGHT, GREEN, GREEN_DARK)
-
-
-def plus96():
-    return badge("plus", 42, 18, GREEN_LIGHT, GREEN, GREEN_DARK, halo=150)
-
-
-def minus32():
-    return badge("minus", 16, 8, RED_LIGHT, RED, RED_DARK)
+def minus16(scale=1):
+    return badge("minus", 8 * scale, 4 * scale, RED_LIGHT, RED, RED_DARK)
 
 
 # ---------------------------------------------------------------- icons
@@ -194,9 +183,9 @@ ICONS16 = {
 }
 
 ICONS16_2X = {
-    2000: lambda: with_badge(tango32("mimetypes/image-x-generic"), plus32()),
-    2001: lambda: with_badge(tango32("places/folder"), plus32()),
-    2002: lambda: with_badge(tango32("mimetypes/image-x-generic"), minus32(), 0, 4),
+    2000: lambda: with_badge(tango32("mimetypes/image-x-generic"), plus16(2)),
+    2001: lambda: with_badge(tango32("places/folder"), plus16(2)),
+    2002: lambda: with_badge(tango32("mimetypes/image-x-generic"), minus16(2), 0, 4),
     2003: lambda: tango32("actions/edit-clear"),
     2004: lambda: tango32("actions/system-log-out"),
     2007: lambda: tango32("apps/internet-mail"),
@@ -216,8 +205,8 @@ ICONS48 = {
 }
 
 ICONS48_2X = {
-    1000: lambda: with_badge(tango_svg("mimetypes/image-x-generic", 96), plus96()),
-    1001: lambda: with_badge(tango_svg("places/folder", 96), plus96()),
+    1000: lambda: with_badge(tango_svg("mimetypes/image-x-generic", 96), plus48(2)),
+    1001: lambda: with_badge(tango_svg("places/folder", 96), plus48(2)),
     1002: lambda: start_converting(2),
     1003: lambda: tango_svg("actions/edit-clear", 96),
 }
