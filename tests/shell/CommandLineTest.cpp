@@ -7,7 +7,7 @@ namespace {
 
 StartRequest Parse(const QStringList& args) { return ParseCommandLine(args, "glimmerpress", "4.5.6"); }
 
-TEST(CommandLine, NoArgumentsStartsTheWindowWithAnEmptyQueue)
+TEST(ProgramArguments, NoArgumentsStartsTheWindowWithAnEmptyQueue)
 {
     const StartRequest r = Parse({});
     EXPECT_TRUE(r.startWindow);
@@ -16,14 +16,14 @@ TEST(CommandLine, NoArgumentsStartsTheWindowWithAnEmptyQueue)
     EXPECT_TRUE(r.standardError.isEmpty());
 }
 
-TEST(CommandLine, FilesAndFoldersAreKeptAsGivenInOrder)
+TEST(ProgramArguments, FilesAndFoldersAreKeptAsGivenInOrder)
 {
     const StartRequest r = Parse({"b.gif", "/abs/folder", "a b.GIF", "./-dash.gif", "b.gif"});
     EXPECT_TRUE(r.startWindow);
     EXPECT_EQ(r.paths, (QStringList{"b.gif", "/abs/folder", "a b.GIF", "./-dash.gif", "b.gif"}));
 }
 
-TEST(CommandLine, HelpAndVersionPrintToStandardOutputAndExitWithoutWindow)
+TEST(ProgramArguments, HelpAndVersionPrintToStandardOutputAndExitWithoutWindow)
 {
     for (const char* option : {"--help", "-h"}) {
         const StartRequest r = Parse({"x.gif", option, "--bogus"});  // answered at once
@@ -42,7 +42,7 @@ TEST(CommandLine, HelpAndVersionPrintToStandardOutputAndExitWithoutWindow)
     }
 }
 
-TEST(CommandLine, AnyOtherOptionIsAUsageErrorOnStandardError)
+TEST(ProgramArguments, AnyOtherOptionIsAUsageErrorOnStandardError)
 {
     // Toolkit options too: a window is never opened on a misread argument.
     for (const char* option : {"-x", "--verbose", "-", "--help=1", "-platform", "---"}) {
@@ -56,14 +56,14 @@ TEST(CommandLine, AnyOtherOptionIsAUsageErrorOnStandardError)
     }
 }
 
-TEST(CommandLine, DoubleDashEndsOptionsOnlyOnce)
+TEST(ProgramArguments, DoubleDashEndsOptionsOnlyOnce)
 {
     const StartRequest r = Parse({"a.gif", "--", "-b.gif", "--", "--help", "-"});
     EXPECT_TRUE(r.startWindow);
     EXPECT_EQ(r.paths, (QStringList{"a.gif", "-b.gif", "--", "--help", "-"}));
 }
 
-TEST(CommandLine, AnEmptyNameIsAUsageErrorNotTheCurrentFolder)
+TEST(ProgramArguments, AnEmptyNameIsAUsageErrorNotTheCurrentFolder)
 {
     for (const QStringList& args : {QStringList{""}, QStringList{"--", ""}}) {
         const StartRequest r = Parse(args);
