@@ -63,7 +63,4 @@ private:
     std::vector<std::string> details_;
 };
 
-// The whole program after the arguments are split; returns the exit code.
-int RunMain(const std::vector<std::string>& args);
-
 }  // namespace gif2swf
