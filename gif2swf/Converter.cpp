@@ -82,6 +82,7 @@ void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> 
             height = picture.height;
             ++count;
         }
+        movie_->EndInput(picture);
         if (count == 1)
             movie_->SetLastDelay(kStaticDelayCs);
         if (!stageForced_) {

@@ -34,7 +34,8 @@ Rect Union(const Rect& a, const Rect& b);
 
 constexpr std::uint64_t kMaxCanvasPixels = 100'000'000;
 
-// One composited frame. Pointers stay valid until the next call of Next().
+// One composited frame. Pointers stay valid until Next() decodes another
+// frame or the reader is destroyed.
 struct Picture {
     int index = 0;  // 0-based frame number in the file
     const std::uint32_t* canvas = nullptr;  // width x height, 0xAARRGGBB
