@@ -96,12 +96,14 @@ void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> 
         ++inputs_;
         for (const std::string& w : reader.Warnings())
             warnings_.push_back(name + ": warning: " + w);
-        details_.push_back(name + ": " + std::to_string(width) + "\u00d7" +
-                           std::to_string(height) + ", " + std::to_string(count) +
-                           (count == 1 ? " frame" : " frames") +
-                           (reader.LoopField() < 0 ? ", no loop extension"
-                                                   : ", loop field " +
-                                                         std::to_string(reader.LoopField())));
+        // Only -v 2 shows them; a long queue should not hold a line per input.
+        if (options_.verbose >= 2)
+            details_.push_back(name + ": " + std::to_string(width) + "\u00d7" +
+                               std::to_string(height) + ", " + std::to_string(count) +
+                               (count == 1 ? " frame" : " frames") +
+                               (reader.LoopField() < 0 ? ", no loop extension"
+                                                       : ", loop field " +
+                                                             std::to_string(reader.LoopField())));
     } catch (const InputError& e) {
         throw ConvertError(name, e.what());
     } catch (const LimitError& e) {

@@ -44,7 +44,8 @@ public:
     void Finish(const std::string& output,
                 const std::function<void(const std::uint8_t*, std::size_t)>& sink);
 
-    // "FILE: warning" lines about repaired input, and detail lines.
+    // "FILE: warning" lines about repaired input, and detail lines (kept
+    // only with verbosity 2).
     const std::vector<std::string>& Warnings() const { return warnings_; }
     const std::vector<std::string>& Details() const { return details_; }
     const MovieStats& Stats() const { return movie_->Stats(); }

@@ -38,10 +38,10 @@ void CheckInputCount(std::size_t count, const std::string& output)
 
 // With -X or -Y every picture is scaled from the largest canvas, so all
 // canvases are measured first.
-void MeasureStage(const Options& o, Converter& converter)
+void MeasureStage(const std::vector<std::string>& inputs, Converter& converter)
 {
     int width = 0, height = 0;
-    for (const std::string& name : o.inputs) {
+    for (const std::string& name : inputs) {
         const std::vector<std::uint8_t> data = ReadInputFile(name);
         int w = 0, h = 0;
         try {
@@ -70,12 +70,12 @@ void WriteCgi(Converter& converter)
         throw ConvertError("standard output", "write error");
 }
 
-void Convert(const Options& o, Converter& converter)
+void Convert(const Options& o, const std::vector<std::string>& inputs, Converter& converter)
 {
     if (o.width != 0 || o.height != 0)
-        MeasureStage(o, converter);
+        MeasureStage(inputs, converter);
     if (o.cgi) {
-        for (const std::string& name : o.inputs)
+        for (const std::string& name : inputs)
             converter.AddInput(name, ReadInputFile(name));
         WriteCgi(converter);
         return;
@@ -89,7 +89,7 @@ void Convert(const Options& o, Converter& converter)
             throw ConvertError(o.output, e.what());
         }
     }();
-    for (const std::string& name : o.inputs)
+    for (const std::string& name : inputs)
         converter.AddInput(name, ReadInputFile(name));
     converter.Finish(o.output, [&file](const std::uint8_t* p, std::size_t n) { file.Write(p, n); });
     try {
@@ -132,9 +132,13 @@ int RunMain(const std::vector<std::string>& args)
             return 1;
         }
     }
+    // The inputs leave the options: a queue can be hundreds of megabytes
+    // of names, and the converter keeps its own copy of the options.
+    const std::vector<std::string> inputs = std::move(o.inputs);
+    o.inputs.clear();
     Converter converter(o);
     try {
-        Convert(o, converter);
+        Convert(o, inputs, converter);
     } catch (const ConvertError& e) {
         Print("gif2swf: " + e.File() + ": " + e.what());
         if (o.verbose >= 2)
