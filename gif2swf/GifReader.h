@@ -99,10 +99,19 @@ private:
     std::vector<std::string> warnings_;
     RowObserver* observer_ = nullptr;
 
+    struct FramePalette;
+
     [[noreturn]] void Fail(int gifError);
     void ReadExtension();
-    void ReadImage(Picture& picture);
     void AllocateCanvas(int imageWidth, int imageHeight);
+    // The steps of one image, in order.
+    void ReadImage(Picture& picture);
+    FramePalette ChoosePalette(int transparent);
+    Rect ClipToCanvas();
+    Rect DisposePrevious(const Rect& frame, bool first);
+    void DecodeInto(const Rect& frame, const FramePalette& palette);
+    void SkipImageData();
+    void FindChanges(const Rect& dirty, Picture& picture) const;
     void Warn(std::string text);
 };
 
