@@ -29,10 +29,8 @@ Exit status 77 (skipped) when Xvfb, xdotool or python3-pyatspi is missing.
 import argparse
 import importlib.util
 import os
-import shutil
 import signal
 import sys
-import tempfile
 import time
 
 SKIPPED = 77
@@ -47,8 +45,9 @@ if importlib.util.find_spec("pyatspi") is None and os.path.realpath(sys.executab
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2erun  # noqa: E402
 import gpdrive  # noqa: E402
-from gpdrive import DriveError  # noqa: E402
+from e2erun import check, log  # noqa: E402
 
 SAMPLES = [f"{i:02d}-sunrise.gif" for i in range(1, 9)] + ["spinning-star.gif"]
 LIST_NAME = "Drag and drop GIF files here. Drag files up and down to change order."
@@ -79,21 +78,6 @@ MUST_BE_NAMED = {"push button", "toggle button", "radio button", "check box", "t
                  "table column header", "menu item", "spin button", "combo box", "alert"}
 START_TIMEOUT = 60
 STEP_TIMEOUT = 30  # hang guard only
-START = time.monotonic()
-
-
-class Failure(Exception):
-    pass
-
-
-def log(text):
-    print(f"[{time.monotonic() - START:5.1f} s] {text}", flush=True)
-
-
-def check(condition, text):
-    if not condition:
-        raise Failure(text)
-
 
 class Reader:
     """The program's accessibility tree as a screen reader sees it."""
@@ -267,7 +251,7 @@ def delete_rows(r, s, paths):
     log(f"the other {len(left)} removed in one burst of Delete")
 
 
-def drive(s):
+def drive(s, _work):
     s.write_settings({"ShowAgain": "1", "Delay": "0.2", "Option1": "False", "Option2": "True", "TabControl1": "0"})
     s.start_x()
     s.start_bus()
@@ -323,32 +307,7 @@ def main():
     if missing:
         print(f"FAILED: missing {', '.join(missing)}; run scripts/install-deps.sh --test")
         return 1
-    if args.diagnostics:
-        shutil.rmtree(args.diagnostics, ignore_errors=True)
-
-    work = tempfile.mkdtemp(prefix="gp-a11y-")
-    session = gpdrive.Session(args.app_dir, work)
-    try:
-        try:
-            drive(session)
-        finally:
-            failed = sys.exc_info()[0] is not None
-            if failed and args.diagnostics and session.env.get("DISPLAY"):
-                os.makedirs(args.diagnostics, exist_ok=True)
-                session.screenshot(os.path.join(args.diagnostics, "screen.png"))
-            session.close()
-            if failed and args.diagnostics and os.path.exists(session.app_log):
-                shutil.copy(session.app_log, args.diagnostics)
-    except (DriveError, Failure) as e:
-        print(f"FAILED: {e}")
-        if args.diagnostics and os.path.isdir(args.diagnostics):
-            print(f"screenshot and program output in {args.diagnostics}")
-        return 1
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
-    log("PASSED")
-    return 0
-
+    return e2erun.run(args.app_dir, args.diagnostics, drive)
 
 if __name__ == "__main__":
     sys.exit(main())
