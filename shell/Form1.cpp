@@ -13,6 +13,7 @@
 #include "platform/EndProgram.h"
 #include "platform/PathSeparator.h"
 #include "platform/Twips.h"
+#include "shell/AccessibleNames.h"
 #include "shell/OptionsPanel.h"
 #include "shell/PathUtils.h"
 #include "shell/SettingKeys.h"
@@ -87,9 +88,12 @@ Form1::Form1(Form1Environment env)
             [this] { PushButton1_Click(env_.desktop, env_.dialogs); });
     connect(options_->PushButton2(), &QPushButton::clicked, this,
             [this] { PushButton2_Click(env_.dialogs, *options_); });
+    NameControls(*this);
 }
 
-Form1::~Form1() = default;
+// The widgets show list_ and would read it while QWidget tears them down,
+// after the members are gone (a pending relayout of the list does).
+Form1::~Form1() { delete takeCentralWidget(); }
 
 void Form1::Form_Load()
 {
@@ -112,7 +116,10 @@ void Form1::Form_Load()
     CreateMenu();
 }
 
-void Form1::CreateToolbar() { gp::CreateToolbar(*this, [this](QAction* a) { CommandBars_Execute(a); }); }
+void Form1::CreateToolbar()
+{
+    NameToolbar(*gp::CreateToolbar(*this, [this](QAction* a) { CommandBars_Execute(a); }));
+}
 void Form1::CreateMenu() { gp::CreateMenu(*this, [this](QAction* a) { CommandBars_Execute(a); }); }
 
 void Form1::CommandBars_Execute(QAction* control) { dispatch_.Execute(CommandIdOf(control)); }
