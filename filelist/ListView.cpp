@@ -30,6 +30,8 @@ ListView::ListView(FileList& list, QWidget* parent) : QTreeView(parent), model_(
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Long paths under one deep folder differ at the end: keep the name.
+    setTextElideMode(Qt::ElideMiddle);
     setMouseTracking(true);  // pointer moves count without a button held too
     setHeaderHidden(false);
     header()->setStretchLastSection(false);
