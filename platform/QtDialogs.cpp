@@ -42,10 +42,10 @@ QStringList QtDialogs::OpenFiles(const QString& title, const QString& filter)
     return files;
 }
 
-QString QtDialogs::ChooseFolder(const QString& prompt)
+QString QtDialogs::ChooseFolder(const QString& prompt, const QString& startFolder)
 {
     const ArrowWhileModal arrow;
-    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(owner_, prompt));
+    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(owner_, prompt, startFolder));
 }
 
 }  // namespace gp
