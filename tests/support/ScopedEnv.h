@@ -4,16 +4,29 @@
 
 namespace gp::test {
 
-// Sets an environment variable for one scope and removes it afterwards.
+// Sets an environment variable for one scope and afterwards restores what
+// was there before (or removes it when it was not set).
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const QByteArray& value) : name_(name) { qputenv(name, value); }
-    ~ScopedEnv() { qunsetenv(name_); }
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (wasSet_)
+            qputenv(name_, previous_);
+        else
+            qunsetenv(name_);
+    }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
     const char* name_;
+    bool wasSet_;
+    QByteArray previous_;
 };
 
 }  // namespace gp::test
