@@ -1,5 +1,6 @@
 #include "platform/AppFolder.h"
 #include "platform/Desktop.h"
+#include "platform/DialogLook.h"
 #include "platform/QtDialogs.h"
 #include "shell/Form1.h"
 #include "shell/SettingsStore.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glimmerpress"));
+    gp::UseOwnDialogLook(app);
 
     gp::SettingsStore store;
     gp::QtDialogs dialogs;

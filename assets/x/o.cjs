@@ -5,6 +5,15 @@ QMainWindow, QWidget#Client {
     background: #eef0f7;
 }
 
+/* Message boxes, the input box and the file dialogs look like the window.
+   The font is named on every part: a part with a rule of its own (a button,
+   a label) does not take it from the dialog. */
+QMessageBox, QInputDialog, QFileDialog { background: #eef0f7; }
+QMessageBox, QMessageBox *, QInputDialog, QInputDialog *, QFileDialog, QFileDialog * {
+    font-family: "Calibri";
+    font-size: 10pt;
+}
+
 QMenuBar {
     background: #ffffff;
     border-bottom: 1px solid #d5d9ea;
