@@ -127,6 +127,7 @@ QPushButton {
 }
 QPushButton:hover { background: #e6e9f8; border-color: #3f4aa8; }
 QPushButton:pressed { background: #d3d9f4; }
+QPushButton:disabled { background: #f3f4f9; color: #a0a6bf; border-color: #d5d9ea; }
 
 QProgressBar#ProgressBar1 {
     background: #ffffff;
