@@ -74,6 +74,23 @@ void WhileOpen(const std::function<void()>& open, const std::function<void(QDial
     EXPECT_TRUE(seen);
 }
 
+// The real window, shown, with or without the skin the program ships, and
+// the real dialogs owned by it.
+struct ShownForm {
+    Harness h;
+    Form1* form = nullptr;
+    QtDialogs dialogs;
+    explicit ShownForm(bool skinned)
+    {
+        if (skinned)
+            h.UseShippedSkin();
+        form = &h.Load();
+        form->show();
+        dialogs.SetOwner(form);
+        QTest::qWait(20);
+    }
+};
+
 QList<QAbstractButton*> DialogButtons(const QDialog& dialog)
 {
     QList<QAbstractButton*> buttons;
@@ -107,13 +124,9 @@ bool BreaksInside(const QLabel& label, const QString& part)
 TEST(SkinLook, ToolbarCaptionsAreCalibri11WithAndWithoutTheSkin)
 {
     for (const bool skinned : {false, true}) {
-        Harness h;
-        if (skinned)
-            h.UseShippedSkin();
-        Form1& form = h.Load();
+        const ShownForm shown(skinned);
+        const Form1& form = *shown.form;
         ASSERT_EQ(form.styleSheet().isEmpty(), !skinned);
-        form.show();
-        QTest::qWait(20);
         const auto* toolbar = form.findChild<QToolBar*>("Standard");
         ASSERT_EQ(toolbar->actions().size(), 4);
         for (QAction* action : toolbar->actions()) {
@@ -134,13 +147,9 @@ TEST(SkinLook, DialogsFollowTheSkinWithCaptionOnlyButtons)
 {
     UseDialogLookOverAThemeWithIcons();
     for (const bool skinned : {false, true}) {
-        Harness h;
-        if (skinned)
-            h.UseShippedSkin();
-        Form1& form = h.Load();
-        form.show();
-        QtDialogs dialogs(&form);
-        const QColor background = skinned ? QColor("#eef0f7") : form.palette().color(QPalette::Window);
+        ShownForm shown(skinned);
+        QtDialogs& dialogs = shown.dialogs;
+        const QColor background = skinned ? QColor("#eef0f7") : shown.form->palette().color(QPalette::Window);
         const auto check = [&](QDialog& dialog) {
             const QString kind = dialog.metaObject()->className();
             EXPECT_EQ(dialog.grab().toImage().pixelColor(3, 3), background) << kind.toStdString() << skinned;
@@ -165,12 +174,8 @@ TEST(SkinLook, MessageTextIsSelectableAndTheContactAddressStaysOnOneLine)
 {
     const QString address = "https://tarnwick.example/contact/";
     for (const bool skinned : {false, true}) {
-        Harness h;
-        if (skinned)
-            h.UseShippedSkin();
-        Form1& form = h.Load();
-        form.show();
-        QtDialogs dialogs(&form);
+        ShownForm shown(skinned);
+        QtDialogs& dialogs = shown.dialogs;
         WhileOpen([&] { dialogs.ShowMessage("Questions? Please contact Team Tarnwick at " + address, "Glimmerpress",
                                             MessageIcon::None); },
                   [&](QDialog& dialog) {
