@@ -9,7 +9,7 @@ namespace gp {
 bool CanReadMetadata(const QString& path);
 
 // The user's desktop folder as a clean path, or empty text when the
-// platform has none.
+// platform names none or the folder it names does not exist.
 QString DesktopLocation();
 
 // The user's home folder.

@@ -1,5 +1,6 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/DialogLook.h"
 #include "platform/WindowPointer.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@ void QtDialogs::ShowMessage(const QString& text, const QString& title, MessageIc
     const ArrowWhileModal arrow;
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
                     QMessageBox::Ok, owner_);
+    MakeMessageReadable(box);
     box.exec();
 }
 
@@ -22,6 +24,7 @@ bool QtDialogs::AskYesNo(const QString& text, const QString& title)
     const ArrowWhileModal arrow;
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, owner_);
     box.setDefaultButton(QMessageBox::Yes);
+    MakeMessageReadable(box);
     return box.exec() == QMessageBox::Yes;
 }
 

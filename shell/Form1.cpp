@@ -212,8 +212,11 @@ void Form1::WatchHover()
     hover_.Watch(options_->PushButton2(), gp::Pointer::Hand);
     for (QWidget* w : std::initializer_list<QWidget*>{centralWidget(), options_->Frame1(), options_->Frame2(),
                                                       options_->Label1(), options_->Option1(), options_->Option2(),
-                                                      options_->Text1(), options_->Text2(), tabs_, options_})
+                                                      options_->Text1(), options_->Text2()})
         hover_.Watch(w, gp::Pointer::Default);
+    // The tab view is one control: its tab strip, page margins and the
+    // list's header count as the tab view.
+    hover_.WatchRestOf(tabs_, gp::Pointer::Default);
 }
 
 void Form1::resizeEvent(QResizeEvent* event)

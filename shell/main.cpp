@@ -2,6 +2,7 @@
 #include "platform/AppFolder.h"
 #include "platform/AppIdentity.h"
 #include "platform/Desktop.h"
+#include "platform/DialogLook.h"
 #include "platform/EventPump.h"
 #include "platform/QtDialogs.h"
 #include "shell/CommandLine.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     QApplication app(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Glimmerpress"));
     QGuiApplication::setDesktopFileName(gp::identity::AppId());
+    gp::UseOwnDialogLook(app);
 
     gp::SettingsStore store;
     gp::QtDialogs dialogs;
