@@ -1,8 +1,9 @@
 # Thin wrapper over the CMake presets. `make run` builds and starts the
-# program; `make test` builds everything and runs the whole test suite.
+# program; `make test` builds everything and runs the whole test suite;
+# `make package` makes build/release/glimmerpress_<version>_amd64.deb.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run build test debug install clean deps deps-test
+.PHONY: all run build test debug install package clean deps deps-test
 
 all: build
 
@@ -31,6 +32,9 @@ test:
 
 install: build
 	cmake --install build/release $(if $(PREFIX),--prefix $(PREFIX),)
+
+package: build
+	cmake --build --preset release --target package
 
 clean:
 	rm -rf build

@@ -93,6 +93,9 @@ QToolBar* CreateToolbar(QMainWindow& window, const ExecuteCallback& execute)
         toolbar->addAction(action);
         if (QWidget* button = toolbar->widgetForAction(action)) {
             button->setFixedWidth(spec.width);
+            // Its own font, not an inherited one: a style sheet rule for
+            // tool buttons would otherwise give them the default font.
+            button->setFont(BarFont());
             button->setObjectName(QStringLiteral("ToolButton%1").arg(spec.id));
         }
     }

@@ -16,6 +16,17 @@ void HoverFeedback::Watch(QWidget* widget, Pointer pointer)
     connect(widget, &QObject::destroyed, this, [this, widget] { watched_.remove(widget); });
 }
 
+void HoverFeedback::WatchRestOf(QWidget* area, Pointer pointer)
+{
+    if (!area)
+        return;
+    if (!watched_.contains(area))
+        Watch(area, pointer);
+    for (QWidget* part : area->findChildren<QWidget*>())
+        if (!watched_.contains(part))
+            Watch(part, pointer);
+}
+
 bool HoverFeedback::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseMove || !watched_.contains(watched))

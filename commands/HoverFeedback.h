@@ -23,6 +23,12 @@ public:
     // `pointer`. Turns on mouse tracking so moves arrive without a button.
     void Watch(QWidget* widget, Pointer pointer);
 
+    // `area` and every widget inside it that is not watched yet set
+    // `pointer`: a part without its own watch (a page margin, a tab strip,
+    // a list header) would end the moves there and leave the pointer as
+    // the last control set it.
+    void WatchRestOf(QWidget* area, Pointer pointer);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

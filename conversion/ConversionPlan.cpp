@@ -4,6 +4,8 @@
 #include "platform/PathSeparator.h"
 #include "platform/PathUtils.h"
 
+#include <QFile>
+
 namespace gp {
 
 namespace {
@@ -16,6 +18,16 @@ QString Quoted(const QString& text) { return kQuote + text + kQuote; }
 QString QuotedListItem(const QString& path) { return Quoted(path) + u' '; }
 
 }  // namespace
+
+QByteArray NulTerminatedList(const QStringList& paths)
+{
+    QByteArray list;
+    for (const QString& path : paths) {
+        list += QFile::encodeName(path);
+        list += '\0';
+    }
+    return list;
+}
 
 QString ConverterPath(const QString& applicationFolder)
 {
@@ -39,11 +51,12 @@ ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText,
     job.program = ConverterPath(applicationFolder);
     job.commandLine = Quoted(job.program) + QStringLiteral(" -r ") + rate + u' ' + fileList
                       + QStringLiteral(" -o ") + Quoted(job.outputPath);
-    // Options first and "--" before the inputs: an input named "-x.gif"
-    // stays an input.
+    // The inputs never travel as arguments: neither their number nor their
+    // length can reach the argument-size limit, and a name starting with
+    // "-" cannot pass for an option.
     job.arguments = QStringList{QStringLiteral("-r"), rate, QStringLiteral("-o"), job.outputPath,
-                                QStringLiteral("--")}
-                    + queue;
+                                QStringLiteral("--files0-from"), QStringLiteral("-")};
+    job.standardInput = NulTerminatedList(queue);
     return job;
 }
 

@@ -3,6 +3,7 @@
 // file each is expected to produce. Pure text work: nothing is read from
 // disk and nothing is started.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,15 @@ struct ConversionJob {
     // neither split nor inject an argument.
     QString program;
     QStringList arguments;
+    // Bytes for the converter's standard input; empty means none. Many to
+    // one hands its inputs over here, each path ended by a NUL byte, because
+    // a long queue as arguments overflows the system's argument-size limit.
+    QByteArray standardInput;
 };
+
+// Every path in the file system's encoding followed by a NUL byte: the
+// list `--files0-from` reads.
+QByteArray NulTerminatedList(const QStringList& paths);
 
 // Application folder + separator + the converter's file name.
 QString ConverterPath(const QString& applicationFolder);
@@ -27,7 +36,8 @@ QString ConverterPath(const QString& applicationFolder);
 // Output folder + separator + "output.swf", collapsed.
 QString ManyToOneOutputPath(const QString& outputFolder);
 
-// The many-to-one job. Throws DivisionByZeroError when the delay reads as 0.
+// The many-to-one job: `-r RATE -o OUTPUT --files0-from -` with the queue
+// on standard input. Throws DivisionByZeroError when the delay reads as 0.
 ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText,
                             const QString& outputFolder, const QString& applicationFolder);
 

@@ -2,9 +2,12 @@
 // `Start`: converts the whole queue with the options as they stand at each
 // step, shows the busy pointer and the progress, and ends with one message.
 
+#include "conversion/NumberedSteps.h"
 #include "conversion/RunSurface.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace gp {
 
@@ -22,6 +25,9 @@ public:
     // inside another's wait (nothing is disabled meanwhile) leaves the outer
     // run intact.
     void Start();
+
+    // The numbered steps of one run of `Start`, with fresh working values.
+    std::vector<NumberedStep> StepTable();
 
 private:
     FileList& queue_;

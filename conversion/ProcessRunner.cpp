@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 
 namespace gp {
 
@@ -13,8 +14,10 @@ namespace {
 
 constexpr qsizetype kErrorOutputLimit = 64 * 1024;
 
-// QProcess does not report errno; derive the usual one from the file.
-int StartErrorNumber(const QString& program)
+QString SystemMessage(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
+
+// Without an errno from QProcess, the usual one for the file.
+int GuessedErrorNumber(const QString& program)
 {
     if (program.isEmpty())
         return ENOENT;
@@ -27,6 +30,20 @@ int StartErrorNumber(const QString& program)
     if (info.isDir() || !info.isExecutable())
         return EACCES;
     return ENOEXEC;
+}
+
+// QProcess reports a failed start as text ending in the system's message
+// for the errno ("execvp: Argument list too long"); find the number back
+// from it, or guess from the file when the text names none.
+int StartErrorNumber(const QString& program, const QString& processMessage)
+{
+    constexpr int kLastErrorNumber = 133;  // EHWPOISON, the highest on Linux
+    for (int e = 1; e <= kLastErrorNumber; ++e) {
+        const QString text = SystemMessage(e);
+        if (processMessage == text || processMessage.endsWith(QStringLiteral(": ") + text))
+            return e;
+    }
+    return GuessedErrorNumber(program);
 }
 
 void AppendLimited(QString& target, const QByteArray& bytes)
@@ -75,19 +92,24 @@ QStringList SplitCommandLine(const QString& commandLine)
     return parts;
 }
 
-RunResult RunProgram(const QString& program, const QStringList& arguments, std::optional<int> windowStyle)
+RunResult RunProgram(const QString& program, const QStringList& arguments, std::optional<int> windowStyle,
+                     const QByteArray& standardInput)
 {
     (void)NormaliseWindowStyle(windowStyle);  // no console window to show or hide here
     RunResult result;
-    if (program.isEmpty()) {
-        result.exitCode = StartFailureCode(ENOENT);
+    const auto startFailed = [&result](int errorNumber) {
+        result.exitCode = StartFailureCode(errorNumber);
+        result.startError = SystemMessage(errorNumber);
         return result;
-    }
+    };
+    if (program.isEmpty())
+        return startFailed(ENOENT);
 
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
-    process.setStandardInputFile(QProcess::nullDevice());
+    if (standardInput.isEmpty())
+        process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
 
     QEventLoop loop;
@@ -95,12 +117,18 @@ RunResult RunProgram(const QString& program, const QStringList& arguments, std::
                      [&] { AppendLimited(result.errorOutput, process.readAllStandardError()); });
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
 
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(-1)) {
-        result.exitCode = StartFailureCode(StartErrorNumber(program));
-        return result;
-    }
+    process.start(standardInput.isEmpty() ? QIODevice::ReadOnly : QIODevice::ReadWrite);
+    if (!process.waitForStarted(-1))
+        return startFailed(StartErrorNumber(program, process.errorString()));
     result.started = true;
+    if (!standardInput.isEmpty()) {
+        // QProcess keeps the bytes and hands them over as the pipe drains,
+        // inside the loop below, so megabytes never block the window; the
+        // channel closes once the last byte is written. A program that ends
+        // without reading it all just leaves the rest unwritten.
+        process.write(standardInput);
+        process.closeWriteChannel();
+    }
     // The loop runs every window event as it arrives and ends the moment
     // the program does: no polling interval to pay per file.
     if (process.state() != QProcess::NotRunning)

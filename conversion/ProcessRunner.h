@@ -3,6 +3,7 @@
 // alive meanwhile: window events run while it waits, so commands chosen in
 // the meantime run nested inside the wait.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,7 @@ struct RunResult {
     bool started = false;
     bool crashed = false;
     QString errorOutput;     // what it wrote to standard error (first 64 KiB)
+    QString startError;      // why it could not start: the system's message for the errno
 };
 
 // Values outside 0..6, and none, mean 6. A console converter has no window
@@ -35,9 +37,10 @@ int StartFailureCode(int errorNumber);
 QStringList SplitCommandLine(const QString& commandLine);
 
 // Runs `program` with `arguments` (never re-split) and waits for its end.
-// Standard input and output are closed; standard error is captured.
+// Standard input receives `standardInput` and then its end (none at all
+// when empty); standard output is closed; standard error is captured.
 RunResult RunProgram(const QString& program, const QStringList& arguments,
-                     std::optional<int> windowStyle = std::nullopt);
+                     std::optional<int> windowStyle = std::nullopt, const QByteArray& standardInput = {});
 
 // The same for callers that only have a whole command line.
 int RunAndWait(const QString& commandLine, std::optional<int> windowStyle = std::nullopt);

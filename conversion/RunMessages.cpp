@@ -10,6 +10,28 @@ namespace {
 
 constexpr int kListedFailures = 10;
 
+// "Try 'gif2swf --help' for more information.": advice for a person at a
+// terminal, about options the program chose, not the user.
+bool IsUsageHint(const QString& line)
+{
+    return line.startsWith(QStringLiteral("Try '")) && line.contains(QStringLiteral("--help"));
+}
+
+// "gif2swf: /a/z.gif: not a GIF file" becomes "not a GIF file" when
+// /a/z.gif is `input`, which the message names already.
+QString WithoutInputPrefix(const QString& line, const QString& input)
+{
+    if (input.isEmpty())
+        return line;
+    const QString marker = QStringLiteral(": ") + input + QStringLiteral(": ");
+    const qsizetype at = line.indexOf(marker);
+    // The part before it is the converter's name: one word, no folder.
+    if (at <= 0 || line.left(at).contains(u' ') || line.left(at).contains(u'/'))
+        return line;
+    const QString reason = line.mid(at + marker.size()).trimmed();
+    return reason.isEmpty() ? line : reason;
+}
+
 }  // namespace
 
 QString NoFilesMessage() { return QStringLiteral("No files added."); }
@@ -46,20 +68,22 @@ QString OneToOneFailedMessage(const QList<FailedEntry>& failed, int attempted)
     return text;
 }
 
-QString FailureReason(const RunResult& result, const QString& program, int maxLines)
+QString FailureReason(const RunResult& result, const QString& program, int maxLines, const QString& input)
 {
     QStringList lines;
     for (const QString& line : result.errorOutput.split(u'\n')) {
         const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && lines.size() < maxLines)
-            lines << trimmed;
+        if (!trimmed.isEmpty() && !IsUsageHint(trimmed) && lines.size() < maxLines)
+            lines << WithoutInputPrefix(trimmed, input);
     }
     if (!lines.isEmpty())
         return lines.join(u'\n');
     if (program.isEmpty())
         return {};
-    if (!result.started)
-        return QStringLiteral("Could not start ") + program;
+    if (!result.started) {
+        const QString failed = QStringLiteral("Could not start ") + program;
+        return result.startError.isEmpty() ? failed : failed + QStringLiteral(": ") + result.startError;
+    }
     if (result.crashed)
         return GetFileName(program) + QStringLiteral(" crashed");
     return {};

@@ -27,9 +27,12 @@ QString ManyToOneFailedMessage(const QString& reason);
 QString OneToOneFailedMessage(const QList<FailedEntry>& failed, int attempted);
 
 // Why a conversion failed, in at most `maxLines` lines: the first lines the
-// converter wrote to standard error; without them, that it could not be
-// started or that it crashed. Empty when nothing is known (no program to
-// start counts as nothing: its failure was reported already).
-QString FailureReason(const RunResult& result, const QString& program, int maxLines);
+// converter wrote to standard error, without its usage hints and, for lines
+// about `input` (when given), without the "gif2swf: INPUT: " in front;
+// without such lines, that it could not be started and the system's reason,
+// or that it crashed. Empty when nothing is known (no program to start
+// counts as nothing: its failure was reported already).
+QString FailureReason(const RunResult& result, const QString& program, int maxLines,
+                      const QString& input = {});
 
 }  // namespace gp

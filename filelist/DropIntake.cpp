@@ -40,6 +40,15 @@ QStringList DroppedPaths(const QMimeData& data)
     return paths;
 }
 
+Qt::DropAction SafeDropAction(Qt::DropActions offered)
+{
+    if (offered & Qt::CopyAction)
+        return Qt::CopyAction;
+    if (offered & Qt::LinkAction)
+        return Qt::LinkAction;
+    return Qt::IgnoreAction;
+}
+
 void DropPaths(FileList& list, const QStringList& paths, EventPump& pump)
 {
     for (const QString& path : paths) {

@@ -2,6 +2,7 @@
 // Files and folders dropped on the list from a file manager.
 
 #include <QStringList>
+#include <Qt>
 
 class QMimeData;
 
@@ -14,6 +15,11 @@ class FileList;
 // none when it offers anything else, or any address that is not a local
 // file, so that such a drop is refused as a whole.
 QStringList DroppedPaths(const QMimeData& data);
+
+// The action a drop on the list is taken with: Copy, or Link where the
+// source offers no Copy, never Move, since a source told its files were
+// moved may delete them. IgnoreAction when it offers neither.
+Qt::DropAction SafeDropAction(Qt::DropActions offered);
 
 // Queues the dropped paths in order: a file (or anything that is not a
 // visible folder, a hidden folder included) as it is; a visible folder

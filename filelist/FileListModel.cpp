@@ -18,7 +18,10 @@ int FileListModel::rowCount(const QModelIndex& parent) const { return parent.isV
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    // The tooltip shows the whole path where the column cuts it short.
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     return list_.PathAt(index.row() + 1);
 }

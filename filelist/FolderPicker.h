@@ -12,8 +12,9 @@ class Dialogs;
 inline QString FolderPrompt() { return QStringLiteral("Please select folder:"); }
 
 // The folder chooser of `dialogs` (modal to its owner, the main window) with
-// `prompt` as its caption. The chosen folder without a trailing separator,
-// except for the root, which keeps its own; empty text when cancelled.
+// `prompt` as its caption, opened at the user's home folder. The chosen
+// folder without a trailing separator, except for the root, which keeps its
+// own; empty text when cancelled.
 QString PickFolder(Dialogs& dialogs, const QString& prompt);
 
 }  // namespace gp

@@ -72,12 +72,15 @@ void CollectSubfolders(QStringList& folders, bool recurse, EventPump& pump)
 QStringList ListMatchingFiles(const QString& folder, const QString& pattern)
 {
     const QString path = folder.endsWith(Separator()) ? folder : folder + Separator();
-    const QStringList names =
-        QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System, kListingOrder);
+    // Only what reads like a file: reading a FIFO blocks the conversion until
+    // someone writes to it. Without QDir::System the listing leaves out
+    // FIFOs, sockets, devices and broken links, but not links to them;
+    // isFile() follows the link and holds for ordinary files only.
+    const QFileInfoList entries = QDir(path).entryInfoList(QDir::Files | QDir::Hidden, kListingOrder);
     QStringList matching;
-    for (const QString& name : names) {
-        if (WildcardMatch(name, pattern))
-            matching << name;
+    for (const QFileInfo& entry : entries) {
+        if (entry.isFile() && WildcardMatch(entry.fileName(), pattern))
+            matching << entry.fileName();
     }
     return matching;
 }

@@ -19,8 +19,9 @@ class EventPump;
 void CollectSubfolders(QStringList& folders, bool recurse, EventPump& pump);
 
 // Names (no folder part) of the files in `folder` matching the wildcard
-// `pattern`, in name order ignoring case; hidden files included, folders
-// never. The folder may be given with or without a trailing separator; a
+// `pattern`, in name order ignoring case: ordinary files and links to them,
+// hidden ones included; never folders, FIFOs, sockets, devices or broken
+// links. The folder may be given with or without a trailing separator; a
 // missing folder gives no names.
 QStringList ListMatchingFiles(const QString& folder, const QString& pattern);
 

@@ -30,6 +30,8 @@ ListView::ListView(FileList& list, QWidget* parent) : QTreeView(parent), model_(
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Long paths under one deep folder differ at the end: keep the name.
+    setTextElideMode(Qt::ElideMiddle);
     setMouseTracking(true);  // pointer moves count without a button held too
     setHeaderHidden(false);
     header()->setStretchLastSection(false);
@@ -144,33 +146,31 @@ void ListView::keyPressEvent(QKeyEvent* event)
     QTreeView::keyPressEvent(event);
 }
 
-// Only a list of local files can be dropped; anything else shows the
-// no-drop pointer.
-void ListView::dragEnterEvent(QDragEnterEvent* event)
+// Only a list of local files can be dropped, and only as a copy (or a link);
+// anything else shows the no-drop pointer. The paths of an accepted drop.
+QStringList ListView::AcceptFileDrop(QDropEvent* event)
 {
-    if (event->mimeData() && !DroppedPaths(*event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
+    const Qt::DropAction action = SafeDropAction(event->possibleActions());
+    const QStringList paths =
+        action != Qt::IgnoreAction && event->mimeData() ? DroppedPaths(*event->mimeData()) : QStringList();
+    if (paths.isEmpty()) {
         event->ignore();
+        return {};
+    }
+    event->setDropAction(action);
+    event->accept();
+    return paths;
 }
 
-void ListView::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (event->mimeData() && !DroppedPaths(*event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
+void ListView::dragEnterEvent(QDragEnterEvent* event) { AcceptFileDrop(event); }
+
+void ListView::dragMoveEvent(QDragMoveEvent* event) { AcceptFileDrop(event); }
 
 void ListView::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = event->mimeData() ? DroppedPaths(*event->mimeData()) : QStringList();
-    if (paths.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    emit Dropped(paths);
+    const QStringList paths = AcceptFileDrop(event);
+    if (!paths.isEmpty())
+        emit Dropped(paths);
 }
 
 }  // namespace gp

@@ -56,6 +56,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    static QStringList AcceptFileDrop(QDropEvent* event);
     void ViewSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void ListEntriesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 

@@ -12,6 +12,9 @@ namespace gif2swf {
 
 namespace {
 
+// Options that exist only in their long form.
+constexpr char kNoShortName = '\0';
+
 struct OptionInfo {
     char shortName;
     const char* longName;
@@ -23,6 +26,7 @@ constexpr OptionInfo kOptions[] = {
     {'l', "loop", true},    {'X', "width", true},   {'Y', "height", true},
     {'v', "verbose", true}, {'q', "quiet", false},  {'C', "cgi", false},
     {'V', "version", false}, {'h', "help", false},
+    {kNoShortName, "files0-from", true},
 };
 
 std::optional<long> ParseWhole(std::string_view text, long low, long high)
@@ -93,6 +97,11 @@ std::string Apply(const OptionInfo& option, std::string_view value, Options& o)
     case 'h':
         o.help = true;
         return "";
+    case kNoShortName:  // --files0-from
+        if (value.empty())
+            return "option '--files0-from' needs a file name";
+        o.files0From = std::string(value);
+        return "";
     default:
         return "unknown option";
     }
@@ -101,7 +110,7 @@ std::string Apply(const OptionInfo& option, std::string_view value, Options& o)
 const OptionInfo* FindShort(char c)
 {
     for (const OptionInfo& s : kOptions)
-        if (s.shortName == c)
+        if (s.shortName == c && c != kNoShortName)
             return &s;
     return nullptr;
 }
@@ -223,7 +232,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
     }
     if (o.help || o.version)
         return result;
-    if (o.inputs.empty())
+    if (o.inputs.empty() && !o.files0From)
         result.error = "no input files";
     else if (o.cgi && o.outputGiven)
         result.error = "-C writes to standard output; it cannot be combined with -o";
@@ -233,6 +242,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
 std::string HelpText()
 {
     return "usage: gif2swf [options] file1.gif [file2.gif ...]\n"
+           "       gif2swf [options] --files0-from FILE\n"
            "Converts GIF images and animations into one SWF movie.\n"
            "\n"
            "  -o, --output FILE    output movie (default: output.swf)\n"
@@ -251,6 +261,9 @@ std::string HelpText()
            "                       (Content-type: application/x-shockwave-flash)\n"
            "  -V, --version        print the version and exit\n"
            "  -h, --help           print this help and exit\n"
+           "  --files0-from FILE   more inputs, read from FILE (\"-\": standard input):\n"
+           "                       names each ended by a NUL byte, converted after\n"
+           "                       the inputs on the command line\n"
            "  --                   end of options (an input may then start with \"-\")\n"
            "\n"
            "Without -r each picture keeps its GIF delay; a single-frame input lasts\n"

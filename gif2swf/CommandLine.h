@@ -13,6 +13,9 @@ namespace gif2swf {
 
 struct Options {
     std::vector<std::string> inputs;
+    // --files0-from: more inputs, read from this file ("-": standard input)
+    // and placed after the ones on the command line.
+    std::optional<std::string> files0From;
     std::string output = "output.swf";
     bool outputGiven = false;
     std::optional<std::uint16_t> rate88;  // -r, 8.8 fixed point

@@ -44,7 +44,8 @@ public:
     void Finish(const std::string& output,
                 const std::function<void(const std::uint8_t*, std::size_t)>& sink);
 
-    // "FILE: warning" lines about repaired input, and detail lines.
+    // "FILE: warning" lines about repaired input, and detail lines (kept
+    // only with verbosity 2).
     const std::vector<std::string>& Warnings() const { return warnings_; }
     const std::vector<std::string>& Details() const { return details_; }
     const MovieStats& Stats() const { return movie_->Stats(); }
@@ -62,8 +63,5 @@ private:
     std::vector<std::string> warnings_;
     std::vector<std::string> details_;
 };
-
-// The whole program after the arguments are split; returns the exit code.
-int RunMain(const std::vector<std::string>& args);
 
 }  // namespace gif2swf

@@ -285,6 +285,17 @@ bool GifReader::Next(Picture& picture)
     }
 }
 
+// Index -> colour for one frame; `draw` is 0 where the canvas is left as
+// it is: the transparent index and indices beyond the palette.
+struct GifReader::FramePalette {
+    std::uint32_t colours[256] = {};
+    std::uint32_t draw[256] = {};
+    int count = 0;
+    int transparent = -1;
+};
+
+// One image: read → compose (dispose of the previous frame, draw this one)
+// → compare with the picture before.
 void GifReader::ReadImage(Picture& picture)
 {
     State& s = *s_;
@@ -293,127 +304,169 @@ void GifReader::ReadImage(Picture& picture)
     // a copy of every descriptor and local palette for the whole file.
     if (DGifGetImageHeader(s.gif) == GIF_ERROR)
         Fail(s.gif->Error);
-    const GifImageDesc desc = s.gif->Image;
     const bool first = !s.canvas;
     if (first)
-        AllocateCanvas(desc.Width, desc.Height);
-    const ColorMapObject* map = desc.ColorMap != nullptr ? desc.ColorMap : s.gif->SColorMap;
-    if (map == nullptr)
-        throw InputError("frame " + std::to_string(frames_ + 1) + " has no colour table");
-
-    // Index -> colour; 0 means "leave the canvas as it is": the transparent
-    // index and indices beyond the palette.
-    std::uint32_t palette[256] = {};
-    std::uint32_t draw[256] = {};
-    const int count = std::min(map->ColorCount, 256);
-    for (int i = 0; i < count; ++i) {
-        const GifColorType& c = map->Colors[i];
-        palette[i] = 0xFF000000u | (static_cast<std::uint32_t>(c.Red) << 16) |
-                     (static_cast<std::uint32_t>(c.Green) << 8) | c.Blue;
-        draw[i] = palette[i];
-    }
+        AllocateCanvas(s.gif->Image.Width, s.gif->Image.Height);
     const GraphicControl control = s.control;
     s.control = GraphicControl{};
-    if (control.transparent >= 0)
-        draw[control.transparent] = 0;
+    const FramePalette palette = ChoosePalette(control.transparent);
+    const Rect frame = ClipToCanvas();
 
-    const int W = s.width;
-    const int H = s.height;
-    const long right = static_cast<long>(desc.Left) + desc.Width;
-    const long bottom = static_cast<long>(desc.Top) + desc.Height;
-    const Rect frame{std::min(desc.Left, W), std::min(desc.Top, H),
-                     static_cast<int>(std::min<long>(right, W)),
-                     static_cast<int>(std::min<long>(bottom, H))};
-    if ((right > W || bottom > H) && !s.warnedClip) {
-        s.warnedClip = true;
-        Warn("frames reaching outside the " + Dimensions(W, H) + " screen are clipped");
-    }
-
-    std::uint32_t* canvas = s.canvas.get();
-    const bool disposes = s.lastDisposal == kRestoreBackground || s.lastDisposal == kRestorePrevious;
-    const Rect dirty = disposes ? Union(frame, s.lastRect) : frame;
-    if (!first)
-        CopyRect(canvas, W, dirty, s.before);
-    if (s.lastDisposal == kRestoreBackground) {
-        // The background is the transparent canvas, whatever index the
-        // screen descriptor names.
-        for (int y = s.lastRect.y0; y < s.lastRect.y1; ++y)
-            std::fill_n(canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(W) +
-                            s.lastRect.x0,
-                        s.lastRect.Width(), 0u);
-    } else if (s.lastDisposal == kRestorePrevious) {
-        PasteRect(canvas, W, s.restoreRect, s.restore);
-    }
+    const Rect dirty = DisposePrevious(frame, first);
     const int disposal = control.present ? control.disposal : 0;
     if (disposal == kRestorePrevious) {
-        CopyRect(canvas, W, frame, s.restore);
+        CopyRect(s.canvas.get(), s.width, frame, s.restore);
         s.restoreRect = frame;
     }
-
-    if (desc.Width == 0 || desc.Height == 0) {
-        // Nothing to draw; skip whatever data the frame carries.
-        int codeSize = 0;
-        GifByteType* block = nullptr;
-        if (DGifGetCode(s.gif, &codeSize, &block) == GIF_ERROR)
-            Fail(s.gif->Error);
-        while (block != nullptr)
-            if (DGifGetCodeNext(s.gif, &block) == GIF_ERROR)
-                Fail(s.gif->Error);
-    } else {
-        s.line.resize(static_cast<std::size_t>(desc.Width));
-        static const int kStart[4] = {0, 4, 2, 1};
-        static const int kStep[4] = {8, 8, 4, 2};
-        const int passes = desc.Interlace ? 4 : 1;
-        bool outOfRange = false;
-        for (int pass = 0; pass < passes; ++pass) {
-            const int step = desc.Interlace ? kStep[pass] : 1;
-            for (int row = desc.Interlace ? kStart[pass] : 0; row < desc.Height; row += step) {
-                if (DGifGetLine(s.gif, s.line.data(), desc.Width) == GIF_ERROR)
-                    Fail(s.gif->Error);
-                if (observer_ != nullptr)
-                    observer_->Row(frames_, desc.Width, desc.Height, row, s.line.data(), palette,
-                                   count, control.transparent);
-                const int y = desc.Top + row;
-                if (y >= frame.y1)
-                    continue;
-                std::uint32_t* dst = canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(W);
-                const std::uint8_t* src = s.line.data();
-                for (int x = frame.x0; x < frame.x1; ++x) {
-                    const std::uint8_t index = src[x - desc.Left];
-                    const std::uint32_t c = draw[index];
-                    if (c != 0)
-                        dst[x] = c;
-                    else if (index >= count && index != control.transparent)
-                        outOfRange = true;
-                }
-            }
-        }
-        if (outOfRange && !s.warnedIndices) {
-            s.warnedIndices = true;
-            Warn("colour indices beyond the palette are shown transparent");
-        }
-    }
+    DecodeInto(frame, palette);
     s.inImage = false;
     s.lastDisposal = disposal;
     s.lastRect = frame;
 
     picture = Picture{};
     picture.index = frames_;
-    picture.canvas = canvas;
-    picture.width = W;
-    picture.height = H;
+    picture.canvas = s.canvas.get();
+    picture.width = s.width;
+    picture.height = s.height;
     picture.delayCs = control.delayCs;
     if (first) {
-        picture.changed = Rect{0, 0, W, H};
+        picture.changed = Rect{0, 0, s.width, s.height};
         return;
     }
     picture.before = s.before.data();
     picture.beforeRect = dirty;
+    FindChanges(dirty, picture);
+}
+
+// The local colour table, else the global one.
+GifReader::FramePalette GifReader::ChoosePalette(int transparent)
+{
+    const ColorMapObject* local = s_->gif->Image.ColorMap;
+    const ColorMapObject* map = local != nullptr ? local : s_->gif->SColorMap;
+    if (map == nullptr)
+        throw InputError("frame " + std::to_string(frames_ + 1) + " has no colour table");
+    FramePalette p;
+    p.count = std::min(map->ColorCount, 256);
+    for (int i = 0; i < p.count; ++i) {
+        const GifColorType& c = map->Colors[i];
+        p.colours[i] = 0xFF000000u | (static_cast<std::uint32_t>(c.Red) << 16) |
+                       (static_cast<std::uint32_t>(c.Green) << 8) | c.Blue;
+        p.draw[i] = p.colours[i];
+    }
+    p.transparent = transparent;
+    if (transparent >= 0)
+        p.draw[transparent] = 0;
+    return p;
+}
+
+// The frame's rectangle within the canvas; frames reaching outside are
+// clipped (with one warning per file).
+Rect GifReader::ClipToCanvas()
+{
+    State& s = *s_;
+    const GifImageDesc& desc = s.gif->Image;
+    const long right = static_cast<long>(desc.Left) + desc.Width;
+    const long bottom = static_cast<long>(desc.Top) + desc.Height;
+    if ((right > s.width || bottom > s.height) && !s.warnedClip) {
+        s.warnedClip = true;
+        Warn("frames reaching outside the " + Dimensions(s.width, s.height) +
+             " screen are clipped");
+    }
+    return Rect{std::min(desc.Left, s.width), std::min(desc.Top, s.height),
+                static_cast<int>(std::min<long>(right, s.width)),
+                static_cast<int>(std::min<long>(bottom, s.height))};
+}
+
+// Applies the previous frame's disposal. Returns the area this picture may
+// change, whose previous pixels are kept in `before` for FindChanges.
+Rect GifReader::DisposePrevious(const Rect& frame, bool first)
+{
+    State& s = *s_;
+    std::uint32_t* canvas = s.canvas.get();
+    const bool disposes = s.lastDisposal == kRestoreBackground || s.lastDisposal == kRestorePrevious;
+    const Rect dirty = disposes ? Union(frame, s.lastRect) : frame;
+    if (!first)
+        CopyRect(canvas, s.width, dirty, s.before);
+    if (s.lastDisposal == kRestoreBackground) {
+        // The background is the transparent canvas, whatever index the
+        // screen descriptor names.
+        for (int y = s.lastRect.y0; y < s.lastRect.y1; ++y)
+            std::fill_n(canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width) +
+                            s.lastRect.x0,
+                        s.lastRect.Width(), 0u);
+    } else if (s.lastDisposal == kRestorePrevious) {
+        PasteRect(canvas, s.width, s.restoreRect, s.restore);
+    }
+    return dirty;
+}
+
+// Decodes the image data row by row onto the canvas, clipped to `frame`.
+void GifReader::DecodeInto(const Rect& frame, const FramePalette& palette)
+{
+    State& s = *s_;
+    const GifImageDesc desc = s.gif->Image;
+    if (desc.Width == 0 || desc.Height == 0) {
+        SkipImageData();
+        return;
+    }
+    s.line.resize(static_cast<std::size_t>(desc.Width));
+    static const int kStart[4] = {0, 4, 2, 1};
+    static const int kStep[4] = {8, 8, 4, 2};
+    const int passes = desc.Interlace ? 4 : 1;
+    bool outOfRange = false;
+    for (int pass = 0; pass < passes; ++pass) {
+        const int step = desc.Interlace ? kStep[pass] : 1;
+        for (int row = desc.Interlace ? kStart[pass] : 0; row < desc.Height; row += step) {
+            if (DGifGetLine(s.gif, s.line.data(), desc.Width) == GIF_ERROR)
+                Fail(s.gif->Error);
+            if (observer_ != nullptr)
+                observer_->Row(frames_, desc.Width, desc.Height, row, s.line.data(),
+                               palette.colours, palette.count, palette.transparent);
+            const int y = desc.Top + row;
+            if (y >= frame.y1)
+                continue;
+            std::uint32_t* dst =
+                s.canvas.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width);
+            const std::uint8_t* src = s.line.data();
+            for (int x = frame.x0; x < frame.x1; ++x) {
+                const std::uint8_t index = src[x - desc.Left];
+                const std::uint32_t c = palette.draw[index];
+                if (c != 0)
+                    dst[x] = c;
+                else if (index >= palette.count && index != palette.transparent)
+                    outOfRange = true;
+            }
+        }
+    }
+    if (outOfRange && !s.warnedIndices) {
+        s.warnedIndices = true;
+        Warn("colour indices beyond the palette are shown transparent");
+    }
+}
+
+// A frame with nothing to draw: skip whatever data it carries.
+void GifReader::SkipImageData()
+{
+    int codeSize = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetCode(s_->gif, &codeSize, &block) == GIF_ERROR)
+        Fail(s_->gif->Error);
+    while (block != nullptr)
+        if (DGifGetCodeNext(s_->gif, &block) == GIF_ERROR)
+            Fail(s_->gif->Error);
+}
+
+// The bounding box of the pixels that differ from `before` within `dirty`,
+// and whether a visible pixel became transparent.
+void GifReader::FindChanges(const Rect& dirty, Picture& picture) const
+{
+    const State& s = *s_;
     Rect changed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     bool clears = false;
     const std::size_t dw = dirty.Empty() ? 0 : static_cast<std::size_t>(dirty.Width());
     for (int y = dirty.y0; dw > 0 && y < dirty.y1; ++y) {
-        const std::uint32_t* now = canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(W) +
+        const std::uint32_t* now = s.canvas.get() +
+                                   static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width) +
                                    dirty.x0;
         const std::uint32_t* was = s.before.data() + static_cast<std::size_t>(y - dirty.y0) * dw;
         if (std::memcmp(now, was, dw * 4) == 0)

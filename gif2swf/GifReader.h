@@ -34,7 +34,8 @@ Rect Union(const Rect& a, const Rect& b);
 
 constexpr std::uint64_t kMaxCanvasPixels = 100'000'000;
 
-// One composited frame. Pointers stay valid until the next call of Next().
+// One composited frame. Pointers stay valid until Next() decodes another
+// frame or the reader is destroyed.
 struct Picture {
     int index = 0;  // 0-based frame number in the file
     const std::uint32_t* canvas = nullptr;  // width x height, 0xAARRGGBB
@@ -98,10 +99,19 @@ private:
     std::vector<std::string> warnings_;
     RowObserver* observer_ = nullptr;
 
+    struct FramePalette;
+
     [[noreturn]] void Fail(int gifError);
     void ReadExtension();
-    void ReadImage(Picture& picture);
     void AllocateCanvas(int imageWidth, int imageHeight);
+    // The steps of one image, in order.
+    void ReadImage(Picture& picture);
+    FramePalette ChoosePalette(int transparent);
+    Rect ClipToCanvas();
+    Rect DisposePrevious(const Rect& frame, bool first);
+    void DecodeInto(const Rect& frame, const FramePalette& palette);
+    void SkipImageData();
+    void FindChanges(const Rect& dirty, Picture& picture) const;
     void Warn(std::string text);
 };
 

@@ -1,5 +1,6 @@
 #include "gif2swf/Movie.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "gif2swf/Timing.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr int kMaxLayers = 256;
 constexpr std::size_t kMaxLayerCanvases = 64;
 constexpr std::uint32_t kMaxCharacterId = 65535;
+// Larger last pictures are not kept for comparison with the next input's
+// first: the copy would cost more than a second bitmap.
+constexpr std::size_t kMaxKeptPixels = std::size_t{1} << 22;
 
 }  // namespace
 
@@ -24,6 +28,25 @@ MovieBuilder::MovieBuilder(const MovieSettings& settings)
 }
 
 void MovieBuilder::BeginInput() { newInput_ = true; }
+
+void MovieBuilder::EndInput(const Picture& last)
+{
+    const std::size_t area =
+        static_cast<std::size_t>(last.width) * static_cast<std::size_t>(last.height);
+    lastOfInput_.clear();
+    if (last.canvas == nullptr || area > kMaxKeptPixels)
+        return;
+    lastOfInput_.assign(last.canvas, last.canvas + area);
+    lastWidth_ = last.width;
+    lastHeight_ = last.height;
+}
+
+bool MovieBuilder::ShowsAlready(const Picture& picture) const
+{
+    return placed_ && !lastOfInput_.empty() && picture.width == lastWidth_ &&
+           picture.height == lastHeight_ &&
+           std::equal(lastOfInput_.begin(), lastOfInput_.end(), picture.canvas);
+}
 
 std::uint16_t MovieBuilder::DefineBitmapShape(const PixelView& image, bool indexedOnly)
 {
@@ -95,7 +118,9 @@ void MovieBuilder::AddPicture(const Picture& picture, int delayCs)
     const std::size_t canvasArea =
         static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     const bool scaled = settings_.scaleX != 65536 || settings_.scaleY != 65536;
-    if (newInput_ || !placed_ || picture.before == nullptr) {
+    if (newInput_ && ShowsAlready(picture)) {
+        // Nothing to add: the stage shows this picture.
+    } else if (newInput_ || !placed_ || picture.before == nullptr) {
         PutFull(picture);
     } else if (!picture.changed.Empty()) {
         // An overlay cannot make pixels transparent, a scaled one would not

@@ -5,7 +5,8 @@
 // until a picture makes a visible pixel transparent, or too many layers
 // pile up. A change of most of the canvas becomes a full bitmap when that
 // fits a colour table (it clears the layers for free). An unchanged picture
-// adds no tags at all.
+// adds no tags at all, nor does an input whose first picture is the one
+// the input before ended with.
 
 #include <cstdint>
 #include <functional>
@@ -50,8 +51,12 @@ class MovieBuilder {
 public:
     explicit MovieBuilder(const MovieSettings& settings);
 
-    // The next picture starts a new input: it is shown as a full bitmap.
+    // The next picture starts a new input: it is shown as a full bitmap,
+    // unless it is exactly the last picture of the input before.
     void BeginInput();
+    // The input's last picture, kept (when small) for that comparison: a
+    // queue of one picture many times over must not define it each time.
+    void EndInput(const Picture& last);
     // Adds one picture lasting `delayCs` (ignored with a forced rate).
     void AddPicture(const Picture& picture, int delayCs);
     // Changes how long the last picture lasts (a single-frame input: 1 s).
@@ -78,10 +83,14 @@ private:
     std::size_t layerArea_ = 0;  // pixels of the layers above depth 1
     std::uint32_t nextId_ = 1;
     MovieStats stats_;
+    std::vector<std::uint32_t> lastOfInput_;  // empty: none kept
+    int lastWidth_ = 0;
+    int lastHeight_ = 0;
 
     // 0 when `indexedOnly` and the picture has over 256 colours.
     std::uint16_t DefineBitmapShape(const PixelView& image, bool indexedOnly = false);
     bool PutFull(const Picture& picture, bool indexedOnly = false);
+    bool ShowsAlready(const Picture& picture) const;
     void PutOverlay(const Picture& picture);
 };
 

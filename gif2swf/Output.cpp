@@ -1,28 +1,20 @@
 #include "gif2swf/Output.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
+#include <ctime>
+
+#include "gif2swf/Signals.h"
 
 namespace gif2swf {
 
 namespace {
-
-// The temporary file a signal handler must remove; set only while one exists.
-char g_tempPath[4096];
-volatile std::sig_atomic_t g_tempArmed = 0;
-
-extern "C" void RemoveTempAndDie(int sig)
-{
-    if (g_tempArmed)
-        unlink(g_tempPath);
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
 
 std::string FolderOf(const std::string& path)
 {
@@ -34,18 +26,45 @@ std::string FolderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
-}  // namespace
-
-void InstallSignalHandlers()
+// A replaced movie keeps the old one's permissions; a new one gets what
+// any new file gets.
+mode_t ModeFor(const std::string& target)
 {
-    std::signal(SIGPIPE, SIG_IGN);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction sa {};
-        sa.sa_handler = RemoveTempAndDie;
-        sigemptyset(&sa.sa_mask);
-        sigaction(sig, &sa, nullptr);
-    }
+    struct stat st {};
+    if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 0777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
+
+std::string ProcPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+std::string RandomSuffix()
+{
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char bytes[8] = {};
+    if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+        timespec t {};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        const unsigned long mix = static_cast<unsigned long>(t.tv_nsec) ^
+                                  (static_cast<unsigned long>(getpid()) << 20);
+        std::memcpy(bytes, &mix, std::min(sizeof bytes, sizeof mix));
+    }
+    std::string s;
+    for (unsigned char b : bytes)
+        s += kChars[b % (sizeof kChars - 1)];
+    return s;
+}
+
+OutputError CreateError(int error)
+{
+    return OutputError(error == ENOENT ? "output folder does not exist"
+                                       : "cannot create a file in the output folder: " +
+                                             SystemReason(error));
+}
+
+}  // namespace
 
 std::string SystemReason(int error)
 {
@@ -61,6 +80,8 @@ std::string SystemReason(int error)
         return "disk full";
     case EROFS:
         return "read-only file system";
+    case EFBIG:
+        return "file too large";
     default:
         return std::strerror(error);
     }
@@ -84,38 +105,59 @@ std::string CheckOutputPath(const std::string& output, const std::vector<std::st
     return "";
 }
 
-AtomicFile::AtomicFile(std::string target) : target_(std::move(target))
+AtomicFile::AtomicFile(std::string target, bool allowUnnamed)
+    : target_(std::move(target)), folder_(FolderOf(target_))
 {
-    const std::string folder = FolderOf(target_);
-    temp_ = folder + "/.gif2swf-XXXXXX";
-    if (temp_.size() >= sizeof g_tempPath)
-        throw OutputError("path too long");
-    std::vector<char> name(temp_.begin(), temp_.end());
-    name.push_back('\0');
-    // Block the cleanup signals while the name is being published.
-    sigset_t block, old;
-    sigemptyset(&block);
-    sigaddset(&block, SIGINT);
-    sigaddset(&block, SIGTERM);
-    sigaddset(&block, SIGHUP);
-    sigprocmask(SIG_BLOCK, &block, &old);
-    fd_ = mkstemp(name.data());
-    const int error = errno;
-    if (fd_ >= 0) {
-        temp_.assign(name.data());
-        std::memcpy(g_tempPath, name.data(), name.size());
-        g_tempArmed = 1;
-    }
-    sigprocmask(SIG_SETMASK, &old, nullptr);
-    if (fd_ < 0)
-        throw OutputError(error == ENOENT ? "output folder does not exist"
-                                          : "cannot create a file in the output folder: " +
-                                                SystemReason(error));
-    // mkstemp makes the file private; give it the mode a new file gets.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd_, 0666 & ~mask);
+    const mode_t mode = ModeFor(target_);
+    if (!allowUnnamed || !OpenUnnamed(mode))
+        OpenNamed();
+    // Both ways of creating apply the umask; set the mode we chose.
+    fchmod(fd_, mode);
     buffer_.reserve(1 << 16);
+}
+
+bool AtomicFile::OpenUnnamed(mode_t mode)
+{
+#ifdef O_TMPFILE
+    fd_ = open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd_ < 0) {
+        // Kernels and file systems without unnamed files say so in one of
+        // these ways; anything else is a real problem with the folder.
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+            return false;
+        throw CreateError(errno);
+    }
+    // Linking it into place goes through /proc (linkat with AT_EMPTY_PATH
+    // needs a privilege); without /proc use a named file.
+    struct stat st {};
+    if (stat(ProcPath(fd_).c_str(), &st) != 0) {
+        close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    unnamed_ = true;
+    return true;
+#else
+    (void)mode;
+    return false;
+#endif
+}
+
+void AtomicFile::OpenNamed()
+{
+    std::string name = folder_ + "/.gif2swf-XXXXXX";
+    CleanupSignalsBlocked blocked;
+    fd_ = mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0)
+        throw CreateError(errno);
+    if (!ArmTemporaryName(name)) {
+        unlink(name.c_str());
+        close(fd_);
+        fd_ = -1;
+        throw OutputError("path too long");
+    }
+    temp_ = name;
+    named_ = true;
 }
 
 AtomicFile::~AtomicFile() { Discard(); }
@@ -126,8 +168,10 @@ void AtomicFile::Discard()
         close(fd_);
         fd_ = -1;
     }
-    if (g_tempArmed) {
-        g_tempArmed = 0;
+    if (named_) {
+        CleanupSignalsBlocked blocked;
+        DisarmTemporaryName();
+        named_ = false;
         unlink(temp_.c_str());
     }
 }
@@ -170,17 +214,66 @@ void AtomicFile::Write(const void* data, std::size_t size)
         buffer_.insert(buffer_.end(), p, p + size);
 }
 
+int AtomicFile::LinkUnnamedTo(const std::string& path)
+{
+    if (linkat(AT_FDCWD, ProcPath(fd_).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    return 0;
+}
+
+// linkat cannot replace a file: give the unnamed file a hidden name first,
+// armed for the cleanup signals, and rename that over the target.
+void AtomicFile::LinkToTemporaryName()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = folder_ + "/.gif2swf-" + RandomSuffix();
+        CleanupSignalsBlocked blocked;
+        if (!ArmTemporaryName(name))
+            throw OutputError("path too long");
+        const int error = LinkUnnamedTo(name);
+        if (error == 0) {
+            temp_ = name;
+            named_ = true;
+            return;
+        }
+        DisarmTemporaryName();
+        if (error != EEXIST)
+            throw OutputError("cannot replace the output: " + SystemReason(error));
+    }
+    throw OutputError("cannot replace the output: no free temporary name");
+}
+
 void AtomicFile::Commit()
 {
     Flush();
-    if (close(fd_) != 0) {
-        fd_ = -1;
-        throw OutputError("cannot write: " + SystemReason(errno));
+    bool linkedInPlace = false;
+    if (unnamed_) {
+        struct stat st {};
+        if (lstat(target_.c_str(), &st) != 0 && errno == ENOENT) {
+            const int error = LinkUnnamedTo(target_);
+            // EEXIST: someone made it meanwhile; replace it as usual.
+            if (error != 0 && error != EEXIST)
+                throw OutputError("cannot create the output: " + SystemReason(error));
+            linkedInPlace = error == 0;
+        }
+        if (!linkedInPlace)
+            LinkToTemporaryName();
     }
+    const int closed = close(fd_);
+    const int closeError = errno;
     fd_ = -1;
+    if (closed != 0) {
+        if (linkedInPlace)
+            unlink(target_.c_str());
+        throw OutputError("cannot write: " + SystemReason(closeError));
+    }
+    if (linkedInPlace)
+        return;
+    CleanupSignalsBlocked blocked;
     if (rename(temp_.c_str(), target_.c_str()) != 0)
         throw OutputError("cannot replace the output: " + SystemReason(errno));
-    g_tempArmed = 0;
+    DisarmTemporaryName();
+    named_ = false;
 }
 
 }  // namespace gif2swf

@@ -1,7 +1,12 @@
 #pragma once
-// The movie reaches its name in one step: it is written to a temporary
-// file in the output's folder and renamed over the target, so no half
-// movie ever exists under that name and an old one survives a failure.
+// The movie reaches its name in one step, so no half movie ever exists
+// under that name and an old one survives a failure. On Linux it is
+// written to an unnamed file (O_TMPFILE) in the output's folder and linked
+// into place at the end, so not even SIGKILL leaves anything visible;
+// where the file system refuses unnamed files it is written to a hidden
+// temporary name that the cleanup signals remove.
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <stdexcept>
@@ -15,10 +20,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Ignores SIGPIPE (the desktop program may close our standard error) and
-// removes the temporary file on SIGINT, SIGTERM and SIGHUP.
-void InstallSignalHandlers();
-
 // Why `output` cannot be written, or "" (folder missing, a folder itself,
 // one of the inputs).
 std::string CheckOutputPath(const std::string& output, const std::vector<std::string>& inputs);
@@ -28,21 +29,32 @@ std::string SystemReason(int error);
 
 class AtomicFile {
 public:
-    // Creates the temporary file beside `target`. Throws OutputError.
-    explicit AtomicFile(std::string target);
+    // Creates the file beside `target`; `allowUnnamed` false forces the
+    // named temporary file (tests of the fallback). Throws OutputError.
+    explicit AtomicFile(std::string target, bool allowUnnamed = true);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     void Write(const void* data, std::size_t size);
-    // Flushes, closes and renames over the target. Throws OutputError.
+    // Flushes and puts the file in place of the target, replacing it
+    // atomically. Throws OutputError.
     void Commit();
+    // The file has no name until Commit.
+    bool Unnamed() const { return unnamed_; }
 
 private:
     std::string target_;
-    std::string temp_;
+    std::string folder_;
+    std::string temp_;  // our named file while `named_`
     int fd_ = -1;
+    bool unnamed_ = false;
+    bool named_ = false;
     std::vector<unsigned char> buffer_;
+    bool OpenUnnamed(mode_t mode);
+    void OpenNamed();
+    int LinkUnnamedTo(const std::string& path);  // 0 or errno
+    void LinkToTemporaryName();
     void Flush();
     void Discard();
 };

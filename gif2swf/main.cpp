@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "gif2swf/Converter.h"
+#include "gif2swf/Program.h"
 
 int main(int argc, char* argv[])
 {

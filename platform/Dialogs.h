@@ -29,9 +29,10 @@ public:
     // dialog's order, or none when cancelled.
     virtual QStringList OpenFiles(const QString& title, const QString& filter) = 0;
 
-    // The folder chooser; the chosen folder as the platform gives it (no
-    // trailing separator except the root), or empty text when cancelled.
-    virtual QString ChooseFolder(const QString& prompt) = 0;
+    // The folder chooser, opened at `startFolder`; the chosen folder as the
+    // platform gives it (no trailing separator except the root), or empty
+    // text when cancelled.
+    virtual QString ChooseFolder(const QString& prompt, const QString& startFolder) = 0;
 };
 
 }  // namespace gp

@@ -15,7 +15,12 @@ bool CanReadMetadata(const QString& path)
 
 QString DesktopLocation()
 {
-    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    // Qt names $HOME/Desktop (or the user-dirs entry) whether or not it is
+    // there; many systems without a desktop environment have no such folder.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (desktop.isEmpty() || !QFileInfo(desktop).isDir())
+        return {};
+    return QDir::toNativeSeparators(desktop);
 }
 
 QString HomeLocation() { return QDir::toNativeSeparators(QDir::homePath()); }

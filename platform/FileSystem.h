@@ -17,7 +17,7 @@ inline bool FileExists(const QString& path) { return CanReadMetadata(path); }
 inline bool HasBadCharacters(const QString& path) { return !CanReadMetadata(path); }
 
 // The user's desktop folder as a clean path, or empty text when the
-// platform has none.
+// platform names none or the folder it names does not exist.
 QString DesktopLocation();
 
 // The user's home folder.

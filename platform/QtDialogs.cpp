@@ -1,5 +1,6 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/DialogLook.h"
 #include "platform/WindowPointer.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@ void QtDialogs::ShowMessage(const QString& text, const QString& title, MessageIc
     const ArrowWhileModal arrow;
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
                     QMessageBox::Ok, owner_);
+    MakeMessageReadable(box);
     box.exec();
 }
 
@@ -22,6 +24,7 @@ bool QtDialogs::AskYesNo(const QString& text, const QString& title)
     const ArrowWhileModal arrow;
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, owner_);
     box.setDefaultButton(QMessageBox::Yes);
+    MakeMessageReadable(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -42,10 +45,10 @@ QStringList QtDialogs::OpenFiles(const QString& title, const QString& filter)
     return files;
 }
 
-QString QtDialogs::ChooseFolder(const QString& prompt)
+QString QtDialogs::ChooseFolder(const QString& prompt, const QString& startFolder)
 {
     const ArrowWhileModal arrow;
-    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(owner_, prompt));
+    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(owner_, prompt, startFolder));
 }
 
 }  // namespace gp

@@ -16,7 +16,7 @@ public:
     bool AskYesNo(const QString& text, const QString& title) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QStringList OpenFiles(const QString& title, const QString& filter) override;
-    QString ChooseFolder(const QString& prompt) override;
+    QString ChooseFolder(const QString& prompt, const QString& startFolder) override;
 
 private:
     QPointer<QWidget> owner_;

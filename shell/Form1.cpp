@@ -15,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
 #include "platform/ScreenTwips.h"
+#include "shell/AccessibleNames.h"
 #include "shell/OptionsPanel.h"
 #include "shell/SettingKeys.h"
 #include "shell/SettingsStore.h"
@@ -88,12 +89,13 @@ Form1::Form1(Form1Environment env)
             [this] { PushButton1_Click(env_.desktop, env_.dialogs); });
     connect(options_->PushButton2(), &QPushButton::clicked, this,
             [this] { PushButton2_Click(env_.dialogs, *options_); });
+    NameControls(*this);
 }
 
-// The controls point into members (ListView1's model observes the queue, the
-// reorder helpers use ListView1, event filters report to the hover rules),
-// and members die before QWidget's destructor would delete the children. So
-// the controls go first, while everything they point at still lives.
+// The controls point into members (ListView1's model observes the queue and
+// a pending relayout reads it, the reorder helpers use ListView1), and
+// members die before QWidget's destructor would delete the children. So the
+// controls go first, while everything they point at still lives.
 Form1::~Form1()
 {
     reorder_.reset();
@@ -122,7 +124,10 @@ void Form1::Form_Load()
     CreateMenu();
 }
 
-void Form1::CreateToolbar() { gp::CreateToolbar(*this, [this](QAction* a) { CommandBars_Execute(a); }); }
+void Form1::CreateToolbar()
+{
+    NameToolbar(*gp::CreateToolbar(*this, [this](QAction* a) { CommandBars_Execute(a); }));
+}
 void Form1::CreateMenu() { gp::CreateMenu(*this, [this](QAction* a) { CommandBars_Execute(a); }); }
 
 void Form1::CommandBars_Execute(QAction* control) { dispatch_.Execute(CommandIdOf(control)); }
@@ -215,8 +220,11 @@ void Form1::WatchHover()
     hover_.Watch(options_->PushButton2(), gp::Pointer::Hand);
     for (QWidget* w : std::initializer_list<QWidget*>{centralWidget(), options_->Frame1(), options_->Frame2(),
                                                       options_->Label1(), options_->Option1(), options_->Option2(),
-                                                      options_->Text1(), options_->Text2(), tabs_, options_})
+                                                      options_->Text1(), options_->Text2()})
         hover_.Watch(w, gp::Pointer::Default);
+    // The tab view is one control: its tab strip, page margins and the
+    // list's header count as the tab view.
+    hover_.WatchRestOf(tabs_, gp::Pointer::Default);
 }
 
 void Form1::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,8 @@
 #include "shell/SettingsStore.h"
 
+#include "shell/HandWrittenIni.h"
+
+#include <QFile>
 #include <QSettings>
 
 #include <algorithm>
@@ -12,14 +15,28 @@ const QString kSection = QStringLiteral("Glimmerpress");
 
 QString FullName(const QString& key) { return kSection + u'/' + key; }
 
+bool IsList(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList;
+}
+
 // A value the file format turned into a list (text with commas written by
-// hand) is put back together.
+// hand): the line's own text, blanks included, where it can be had;
+// otherwise the parts put back together.
+QString ListAsText(const QVariant& value, const QString& filePath, const QString& name)
+{
+    QFile file(filePath);
+    const qsizetype slash = name.indexOf(u'/');
+    if (slash > 0 && file.open(QIODevice::ReadOnly)) {
+        if (const auto line = PlainIniValue(file.readAll(), name.left(slash), name.mid(slash + 1)))
+            return *line;
+    }
+    return value.toStringList().join(u',');
+}
+
 QString AsText(const QVariant& value, bool* ok)
 {
     *ok = true;
-    const int type = value.typeId();
-    if (type == QMetaType::QStringList || type == QMetaType::QVariantList)
-        return value.toStringList().join(u',');
     if (!value.canConvert<QString>()) {
         *ok = false;
         return {};
@@ -63,8 +80,11 @@ QString SettingsStore::Get(const QString& key, const QString& defaultValue) cons
     ReportTrouble();
     if (names.isEmpty())
         return defaultValue;
+    const QVariant value = settings_->value(names.first());
+    if (IsList(value))
+        return ListAsText(value, FilePath(), names.first());
     bool ok = false;
-    const QString text = AsText(settings_->value(names.first()), &ok);
+    const QString text = AsText(value, &ok);
     return ok ? text : defaultValue;
 }
 
@@ -91,6 +111,10 @@ void SettingsStore::ReportTrouble() const
                  qPrintable(FilePath()));
     } else if (status == QSettings::FormatError && !reportedDamage_) {
         reportedDamage_ = true;
+        // Editors on other systems start UTF-8 files with a byte-order mark;
+        // the settings reader reads them whole yet calls them damaged.
+        if (OnlyFlawIsByteOrderMark(FilePath()))
+            return;
         qWarning("Glimmerpress: the settings file %s is damaged; what cannot be read takes its default.",
                  qPrintable(FilePath()));
     }

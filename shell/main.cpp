@@ -1,15 +1,40 @@
+#include "filelist/StartPaths.h"
 #include "platform/AppFolder.h"
+#include "platform/AppIdentity.h"
+#include "platform/DialogLook.h"
+#include "platform/EventPump.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtDialogs.h"
+#include "shell/CommandLine.h"
 #include "shell/Form1.h"
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const gp::StartRequest request =
+        gp::ParseCommandLine(arguments, QStringLiteral("glimmerpress"), gp::identity::Version());
+    if (!request.startWindow) {
+        std::fputs(request.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(request.standardError.toLocal8Bit().constData(), stderr);
+        return request.exitCode;
+    }
+
+    // The toolkit is shown no arguments: every one is ours, so a file whose
+    // name looks like a toolkit option is still a file.
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Glimmerpress"));
+    QGuiApplication::setDesktopFileName(gp::identity::AppId());
+    gp::UseOwnDialogLook(app);
 
     gp::SettingsStore store;
     gp::QtDialogs dialogs;
@@ -18,5 +43,10 @@ int main(int argc, char* argv[])
     dialogs.SetOwner(&form);
     form.Form_Load();
     form.show();
+
+    gp::EventPump pump;
+    const QString startFolder = QDir::currentPath();
+    if (!request.paths.isEmpty())
+        QTimer::singleShot(0, &form, [&] { gp::QueueStartPaths(form.List(), request.paths, startFolder, pump); });
     return QApplication::exec();
 }

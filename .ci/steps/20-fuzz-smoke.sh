@@ -1,9 +1,13 @@
 #!/bin/sh
 # Builds the libFuzzer target of the converter with clang and fuzzes it for
-# 60 seconds, seeded with the public GIF corpus. Any crash, leak, sanitizer
-# report or hang (30 s) fails the step; the input is kept in build/fuzz.
+# 60 seconds, seeded with the public GIF corpus (../shared/testdata/gif
+# unless GP_GIF_CORPUS_DIR names it; without it the fuzzer starts from the
+# dictionary alone). Any crash, leak, sanitizer report or hang (30 s) fails
+# the step; the input is kept in build/fuzz.
 set -eu
 cd "$(dirname "$0")/../.."
+corpus=${GP_GIF_CORPUS_DIR:-../shared/testdata/gif}
+[ -d "$corpus/valid" ] || echo "fuzz smoke: no GIF corpus at $corpus; seeding from the dictionary only"
 cmake --preset fuzz
 cmake --build --preset fuzz -j2 --target gif2swf_fuzz
 out=build/fuzz/smoke
@@ -11,7 +15,8 @@ rm -rf "$out"
 mkdir -p "$out/seeds" "$out/corpus" "$out/artifacts"
 # The target reads one option byte before the GIF: 0 plain, 1 forced rate,
 # 2 compressed, 12 scaled.
-for f in ../shared/testdata/gif/valid/*.gif ../shared/testdata/gif/malformed/*.gif; do
+for f in "$corpus"/valid/*.gif "$corpus"/malformed/*.gif; do
+  [ -f "$f" ] || continue
   [ "$(wc -c < "$f")" -le 100000 ] || continue
   b=$(basename "$f" .gif)
   for m in 000 001 002 014; do

@@ -7,12 +7,22 @@
 # slowly enough that a busy machine does not shift the screenshots; a
 # Ruffle comparison that fails is tried up to three times, since the
 # screenshot timing depends on the load (a wrong movie fails every time).
-# Skips (exit 0) only when Ruffle cannot run here (scripts/ruffle-available.sh).
+# Skips (exit 0) only when Ruffle cannot run here (scripts/ruffle-available.sh)
+# or the shared folder (the corpus and the checker; ../shared beside the
+# checkout unless GP_SHARED_DIR names it) is absent.
 set -eu
 cd "$(dirname "$0")/../.."
 root=$(pwd)
-shared="$root/../shared"
+shared=${GP_SHARED_DIR:-"$root/../shared"}
 work="$root/build/player-check"
+
+for need in tools/swfcheck/package-lock.json testdata/gif/valid; do
+  if [ ! -e "$shared/$need" ]; then
+    echo "player check SKIPPED: $shared/$need is missing; put the project's shared/ folder" \
+      "beside the checkout or name it in GP_SHARED_DIR"
+    exit 0
+  fi
+done
 
 if ! why=$(scripts/ruffle-available.sh); then
   echo "player check SKIPPED: $why"

@@ -14,8 +14,11 @@ Run from anywhere:
 
 Outputs (see assets/README.md for origin and licence of each):
   assets/icons/16/<id>.png     menu command icons, 16x16 RGBA
+  assets/icons/16/<id>@2x.png  the same at 32x32, for a screen scaled by 2
   assets/icons/48/<id>.png     toolbar command icons, 48x48 RGBA
-  assets/icons/app/app-<n>.png application icon, n = 16, 32, 48, 128, 256
+  assets/icons/48/<id>@2x.png  the same at 96x96
+  assets/icons/app/app-<n>.png application icon, n = 16, 22, 24, 32, 48, 64,
+                               128, 256 (the icon theme's sizes)
   assets/HAND-M.CUR            hand pointer, 32x32 .CUR, hot spot (11, 0)
   assets/drag.ico              row-dragging pointer, 32x32 .ICO, hot spot (0, 0)
   assets/Splash/splash.png     splash picture, 480x300
@@ -52,6 +55,12 @@ def render_svg(path, width, height=None):
 def tango16(name):
     """Tango's hand-tuned 16x16 PNG, e.g. tango16("places/folder")."""
     path = os.path.join(TANGO, "16x16", name + ".png")
+    return Image.open(path).convert("RGBA")
+
+
+def tango32(name):
+    """Tango's hand-tuned 32x32 PNG: the 16 px icons' 2x variants."""
+    path = os.path.join(TANGO, "32x32", name + ".png")
     return Image.open(path).convert("RGBA")
 
 
@@ -132,26 +141,29 @@ def with_badge(base, emblem, right=0, bottom=0):
     return out
 
 
-def plus16():
-    return badge("plus", 8, 4, GREEN_LIGHT, GREEN, GREEN_DARK)
+# The emblems of the menu (16 px) and toolbar (48 px) icons; scale 2 draws
+# them for the @2x icons.
+def plus16(scale=1):
+    return badge("plus", 8 * scale, 4 * scale, GREEN_LIGHT, GREEN, GREEN_DARK)
 
 
-def plus48():
-    return badge("plus", 21, 9, GREEN_LIGHT, GREEN, GREEN_DARK, halo=150)
+def plus48(scale=1):
+    return badge("plus", (21, 42)[scale - 1], (9, 18)[scale - 1], GREEN_LIGHT, GREEN, GREEN_DARK, halo=150)
 
 
-def minus16():
-    return badge("minus", 8, 4, RED_LIGHT, RED, RED_DARK)
+def minus16(scale=1):
+    return badge("minus", 8 * scale, 4 * scale, RED_LIGHT, RED, RED_DARK)
 
 
 # ---------------------------------------------------------------- icons
 
-def start_converting48():
-    """'Start Converting': the GIF picture, a bent arrow, the movie clapper."""
-    out = Image.new("RGBA", (48, 48), (0, 0, 0, 0))
-    out.alpha_composite(tango_svg("mimetypes/image-x-generic", 28), (0, 1))
-    out.alpha_composite(tango_svg("categories/applications-multimedia", 32), (16, 16))
-    out.alpha_composite(render_svg(tool("convert-arrow.svg"), 48), (0, 0))
+def start_converting(scale=1):
+    """'Start Converting': the GIF picture, a bent arrow, the movie clapper;
+    48 px, or 96 px at scale 2."""
+    out = Image.new("RGBA", (48 * scale, 48 * scale), (0, 0, 0, 0))
+    out.alpha_composite(tango_svg("mimetypes/image-x-generic", 28 * scale), (0, scale))
+    out.alpha_composite(tango_svg("categories/applications-multimedia", 32 * scale), (16 * scale, 16 * scale))
+    out.alpha_composite(render_svg(tool("convert-arrow.svg"), 48 * scale), (0, 0))
     return out
 
 
@@ -170,20 +182,48 @@ ICONS16 = {
     2013: lambda: tango16("mimetypes/image-x-generic"),                             # Show Files Tab
 }
 
+ICONS16_2X = {
+    2000: lambda: with_badge(tango32("mimetypes/image-x-generic"), plus16(2)),
+    2001: lambda: with_badge(tango32("places/folder"), plus16(2)),
+    2002: lambda: with_badge(tango32("mimetypes/image-x-generic"), minus16(2), 0, 4),
+    2003: lambda: tango32("actions/edit-clear"),
+    2004: lambda: tango32("actions/system-log-out"),
+    2007: lambda: tango32("apps/internet-mail"),
+    2008: lambda: tango32("mimetypes/package-x-generic"),
+    2009: lambda: tango32("categories/applications-multimedia"),
+    2010: lambda: tango32("apps/help-browser"),
+    2011: lambda: tango32("apps/internet-web-browser"),
+    2012: lambda: tango32("categories/preferences-system"),
+    2013: lambda: tango32("mimetypes/image-x-generic"),
+}
+
 ICONS48 = {
     1000: lambda: with_badge(tango_svg("mimetypes/image-x-generic", 48), plus48()),  # Add Files
     1001: lambda: with_badge(tango_svg("places/folder", 48), plus48()),              # Add Folder
-    1002: start_converting48,                                                      # Start Converting
+    1002: lambda: start_converting(1),                                             # Start Converting
     1003: lambda: tango_svg("actions/edit-clear", 48),                              # Clear List
+}
+
+ICONS48_2X = {
+    1000: lambda: with_badge(tango_svg("mimetypes/image-x-generic", 96), plus48(2)),
+    1001: lambda: with_badge(tango_svg("places/folder", 96), plus48(2)),
+    1002: lambda: start_converting(2),
+    1003: lambda: tango_svg("actions/edit-clear", 96),
 }
 
 
 def app_icons():
-    """Our own application icon: the simplified drawings at 16 and 32 px,
-    the full drawing at 48, 128 and 256 px."""
+    """Our own application icon: the simplified drawings at 16 and 22 to
+    32 px (24 is the 22 px drawing with a pixel of room around it, as icon
+    themes draw that size), the full drawing from 48 px up."""
     yield 16, render_svg(tool("app-icon-16.svg"), 16)
+    small = render_svg(tool("app-icon-32.svg"), 22)
+    yield 22, small
+    padded = Image.new("RGBA", (24, 24), (0, 0, 0, 0))
+    padded.alpha_composite(small, (1, 1))
+    yield 24, padded
     yield 32, render_svg(tool("app-icon-32.svg"), 32)
-    for size in (48, 128, 256):
+    for size in (48, 64, 128, 256):
         yield size, render_svg(tool("app-icon.svg"), size)
 
 
@@ -343,14 +383,12 @@ def save_png(image, path, mode="RGBA"):
 
 def generate():
     made = []
-    for ident, make in ICONS16.items():
-        path = os.path.join(ASSETS, "icons", "16", f"{ident}.png")
-        save_png(make(), path)
-        made.append(path)
-    for ident, make in ICONS48.items():
-        path = os.path.join(ASSETS, "icons", "48", f"{ident}.png")
-        save_png(make(), path)
-        made.append(path)
+    for folder, suffix, icons in (("16", "", ICONS16), ("16", "@2x", ICONS16_2X),
+                                  ("48", "", ICONS48), ("48", "@2x", ICONS48_2X)):
+        for ident, make in icons.items():
+            path = os.path.join(ASSETS, "icons", folder, f"{ident}{suffix}.png")
+            save_png(make(), path)
+            made.append(path)
     for size, image in app_icons():
         path = os.path.join(ASSETS, "icons", "app", f"app-{size}.png")
         save_png(image, path)
@@ -376,8 +414,11 @@ def contact_sheets(folder):
     load = lambda *p: Image.open(os.path.join(ASSETS, *p)).convert("RGBA")
     groups = [
         ("menu 16", [(str(i), load("icons", "16", f"{i}.png")) for i in ICONS16]),
+        ("menu 16@2x", [(str(i), load("icons", "16", f"{i}@2x.png")) for i in ICONS16_2X]),
         ("toolbar 48", [(str(i), load("icons", "48", f"{i}.png")) for i in ICONS48]),
-        ("app", [(f"app-{s}", load("icons", "app", f"app-{s}.png")) for s in (16, 32, 48, 128, 256)]),
+        ("toolbar 48@2x", [(str(i), load("icons", "48", f"{i}@2x.png")) for i in ICONS48_2X]),
+        ("app", [(f"app-{s}", load("icons", "app", f"app-{s}.png"))
+                 for s in (16, 22, 24, 32, 48, 64, 128, 256)]),
         ("pointers", [("HAND-M.CUR", load("HAND-M.CUR")), ("drag.ico", load("drag.ico"))]),
     ]
     backgrounds = [(255, 255, 255, 255), (212, 212, 212, 255)]
@@ -385,6 +426,8 @@ def contact_sheets(folder):
     def sheet(scale, with_splash):
         rows = []
         for title, items in groups:
+            if scale > 1 and title.endswith("@2x"):
+                continue  # already twice the size
             if scale > 1 and title == "app":
                 items = [it for it in items if it[1].width <= 48]
             cells = [max(im.width * scale + 8, 60) for _, im in items]

@@ -5,6 +5,15 @@ QMainWindow, QWidget#Client {
     background: #eef0f7;
 }
 
+/* Message boxes, the input box and the file dialogs look like the window.
+   The font is named on every part: a part with a rule of its own (a button,
+   a label) does not take it from the dialog. */
+QMessageBox, QInputDialog, QFileDialog { background: #eef0f7; }
+QMessageBox, QMessageBox *, QInputDialog, QInputDialog *, QFileDialog, QFileDialog * {
+    font-family: "Calibri";
+    font-size: 10pt;
+}
+
 QMenuBar {
     background: #ffffff;
     border-bottom: 1px solid #d5d9ea;
@@ -118,6 +127,7 @@ QPushButton {
 }
 QPushButton:hover { background: #e6e9f8; border-color: #3f4aa8; }
 QPushButton:pressed { background: #d3d9f4; }
+QPushButton:disabled { background: #f3f4f9; color: #a0a6bf; border-color: #d5d9ea; }
 
 QProgressBar#ProgressBar1 {
     background: #ffffff;

@@ -6,12 +6,11 @@
 //
 //   bench_run_overhead [entries]     (default 500)
 
+#include "BenchSurface.h"
 #include "conversion/ConversionPlan.h"
 #include "conversion/ConversionRun.h"
 #include "conversion/ProcessRunner.h"
-#include "conversion/RunOptions.h"
 #include "filelist/FileList.h"
-#include "platform/Dialogs.h"
 #include "platform/PointerState.h"
 
 #include <QCoreApplication>
@@ -25,30 +24,6 @@
 
 namespace {
 
-class OneToOneOptions : public gp::RunOptions {
-public:
-    explicit OneToOneOptions(QString folder) : folder_(std::move(folder)) {}
-    bool ManyToOneSelected() const override { return false; }
-    bool OneToOneSelected() const override { return true; }
-    QString DelayText() const override { return QStringLiteral("1"); }
-    QString OutputFolderText() const override { return folder_; }
-    void SetOutputFolderText(const QString& text) override { folder_ = text; }
-
-private:
-    QString folder_;
-};
-
-// Answers nothing; remembers the last message to check the run succeeded.
-class QuietDialogs : public gp::Dialogs {
-public:
-    QString last;
-    void ShowMessage(const QString& text, const QString&, gp::MessageIcon) override { last = text; }
-    bool AskYesNo(const QString&, const QString&) override { return false; }
-    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QStringList OpenFiles(const QString&, const QString&) override { return {}; }
-    QString ChooseFolder(const QString&) override { return {}; }
-};
-
 double BareStartsMs(const QString& applicationFolder, const QString& outputFolder, int entries)
 {
     QElapsedTimer clock;
@@ -56,7 +31,7 @@ double BareStartsMs(const QString& applicationFolder, const QString& outputFolde
     for (int i = 0; i < entries; ++i) {
         const gp::ConversionJob job =
             gp::PlanOneToOne(QStringLiteral("/q/%1.gif").arg(i), outputFolder, applicationFolder);
-        gp::RunProgram(job.program, job.arguments, gp::kHiddenWindowStyle);
+        gp::RunProgram(job.program, job.arguments, gp::kHiddenWindowStyle, job.standardInput);
     }
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
@@ -66,8 +41,8 @@ double WholeRunMs(const QString& applicationFolder, const QString& outputFolder,
     gp::FileList queue;
     for (int i = 0; i < entries; ++i)
         queue.Append(QStringLiteral("/q/%1.gif").arg(i));
-    OneToOneOptions options(outputFolder);
-    QuietDialogs dialogs;
+    bench::FixedOptions options(false, outputFolder);
+    bench::QuietDialogs dialogs;
     gp::PointerState pointer;
     gp::ConversionRun run(queue, options, gp::RunSurface{pointer, dialogs, [](double) {}}, applicationFolder);
     QElapsedTimer clock;

@@ -21,7 +21,9 @@ TEST(ConversionPlan, ManyToOneBuildsTheExactCommandLine)
     EXPECT_EQ(job.commandLine,
               R"("/opt/tools/gif2swf" -r 0.5 "/pics/a.gif" "/pics/b.gif"  -o "/out//output.swf")");
     EXPECT_EQ(job.program, "/opt/tools/gif2swf");
-    EXPECT_EQ(job.arguments, (QStringList{"-r", "0.5", "-o", "/out//output.swf", "--", "/pics/a.gif", "/pics/b.gif"}));
+    // The queue goes to standard input, never into the argument vector.
+    EXPECT_EQ(job.arguments, (QStringList{"-r", "0.5", "-o", "/out//output.swf", "--files0-from", "-"}));
+    EXPECT_EQ(job.standardInput, QByteArray("/pics/a.gif\0/pics/b.gif\0", 24));
 }
 
 TEST(ConversionPlan, OneToOneBuildsTheExactCommandLine)
@@ -30,6 +32,7 @@ TEST(ConversionPlan, OneToOneBuildsTheExactCommandLine)
     EXPECT_EQ(job.outputPath, "/out//a.swf");
     EXPECT_EQ(job.commandLine, R"("/opt/tools/gif2swf" "/pics/a.gif" -o "/out//a.swf")");
     EXPECT_EQ(job.arguments, (QStringList{"-o", "/out//a.swf", "--", "/pics/a.gif"}));
+    EXPECT_TRUE(job.standardInput.isEmpty());
 }
 
 TEST(ConversionPlan, OutputPathsForEveryKindOfOutputFolder)
@@ -70,12 +73,13 @@ TEST(ConversionPlan, CollapseOnlyRepairsTheRoot)
     EXPECT_EQ(CollapseRootSeparator(""), "");
 }
 
-TEST(ConversionPlan, PathsWithQuotesBlanksAndDashesStayWholeArguments)
+TEST(ConversionPlan, PathsWithQuotesBlanksDashesAndNewlinesStayWhole)
 {
     const QString odd = QStringLiteral("/pics/-o \"quoted\" Ünïcode.gif");
-    const ConversionJob job = PlanManyToOne({odd}, "1", "/out dir/", kApp);
-    EXPECT_EQ(job.arguments.last(), odd);
-    EXPECT_EQ(job.arguments.at(job.arguments.size() - 2), "--");
+    const QString newline = QStringLiteral("/pics/two\nlines.gif");
+    const ConversionJob job = PlanManyToOne({odd, newline}, "1", "/out dir/", kApp);
+    EXPECT_EQ(job.standardInput, odd.toUtf8() + '\0' + newline.toUtf8() + '\0');
+    EXPECT_EQ(job.arguments.size(), 6);
     EXPECT_EQ(job.arguments.at(3), "/out dir//output.swf");
 }
 

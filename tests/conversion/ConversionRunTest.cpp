@@ -40,6 +40,16 @@ protected:
             return {};
         return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
+    // Every input the converter read, in order, over all its runs.
+    QStringList ConverterInputs() const
+    {
+        QFile f(app.file("inputs"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList names = QString::fromUtf8(f.readAll()).split(QChar(0));
+        names.removeLast();  // every name ends in NUL
+        return names;
+    }
     QStringList MessageTexts() const
     {
         QStringList texts;
@@ -52,6 +62,7 @@ protected:
     test::TempDir app;
     test::TempDir out;
     ScopedEnv log{"FAKE_TOOL_LOG", app.file("log").toLocal8Bit()};
+    ScopedEnv inputs{"FAKE_TOOL_INPUTS", app.file("inputs").toLocal8Bit()};
     FileList queue;
     test::FakeRunOptions options;
     test::FakeDialogs dialogs;
@@ -95,7 +106,8 @@ TEST_F(ConversionRunTest, ManyToOneSuccessNamesTheOutputAfterTheReset)
     };
     run.Start();
     EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nSWF file created: " + Slash("output.swf")});
-    EXPECT_EQ(ConverterRuns(), QStringList{"-r\t2\t-o\t" + Slash("output.swf") + "\t--\t/q/a.gif\t/q/b.gif\t/q/c.gif"});
+    EXPECT_EQ(ConverterRuns(), QStringList{"-r\t2\t-o\t" + Slash("output.swf") + "\t--files0-from\t-"});
+    EXPECT_EQ(ConverterInputs(), (QStringList{"/q/a.gif", "/q/b.gif", "/q/c.gif"}));
     ASSERT_EQ(progress.size(), 5u);  // the bar runs while the list is built
     EXPECT_DOUBLE_EQ(progress[0], 100.0 / 3);
     EXPECT_DOUBLE_EQ(progress[1], 200.0 / 3);
@@ -133,13 +145,44 @@ TEST_F(ConversionRunTest, ManyToOneFailureIsNeverHiddenByAnEarlierOutput)
     EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nSWF file created: " + Slash("output.swf")});
 }
 
-TEST_F(ConversionRunTest, MissingConverterSaysSo)
+TEST_F(ConversionRunTest, AConverterThatCannotStartIsReportedWithTheSystemsReason)
 {
     QFile::remove(app.file("gif2swf"));
     options.manyToOne = true;
     Queue({"/q/a.gif"});
     run.Start();
-    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\nCould not start " + app.file("gif2swf")});
+    EXPECT_EQ(MessageTexts(),
+              QStringList{"Conversion failed.\n\nCould not start " + app.file("gif2swf") + ": No such file or directory"});
+
+    app.write("gif2swf", "#!/bin/sh\n");  // there, but not executable
+    dialogs.messages.clear();
+    run.Start();
+    EXPECT_EQ(MessageTexts(),
+              QStringList{"Conversion failed.\n\nCould not start " + app.file("gif2swf") + ": Permission denied"});
+
+    options.manyToOne = false;
+    options.oneToOne = true;
+    dialogs.messages.clear();
+    run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\n1 of 1 files could not be converted:\n/q/a.gif "
+                                          "(Could not start " + app.file("gif2swf") + ": Permission denied)"});
+}
+
+TEST_F(ConversionRunTest, UsageHintsNeverReachAMessage)
+{
+    ScopedEnv exit("FAKE_TOOL_EXIT", "2");
+    ScopedEnv errors("FAKE_TOOL_STDERR", "Try 'gif2swf --help' for more information.\n");
+    Queue({"/q/a.gif"});
+    options.oneToOne = true;
+    run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\n1 of 1 files could not be converted:\n/q/a.gif"});
+
+    ScopedEnv more("FAKE_TOOL_STDERR", "gif2swf: unknown option --x\nTry 'gif2swf --help' for more information.\n");
+    options.oneToOne = false;
+    options.manyToOne = true;
+    dialogs.messages.clear();
+    run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\ngif2swf: unknown option --x"});
 }
 
 TEST_F(ConversionRunTest, ZeroDelayIsReportedAtStep128AndTheRunStillEnds)
@@ -187,7 +230,8 @@ TEST_F(ConversionRunTest, OneToOneJudgesEveryEntry)
     ScopedEnv write("FAKE_TOOL_WRITE", "1");
     ScopedEnv fail("FAKE_TOOL_FAIL_MATCH", "bad");
     options.oneToOne = true;
-    const auto reason = [](const QString& p) { return p + " (gif2swf: " + p + ": not a GIF file)"; };
+    // The converter's reason without the path the line already starts with.
+    const auto reason = [](const QString& p) { return p + " (not a GIF file)"; };
     const std::pair<QStringList, QString> cases[] = {
         {{"/q/a.gif", "/q/b.gif", "/q/c_bad.gif"},
          "1 of 3 files could not be converted:\n" + reason("/q/c_bad.gif")},
@@ -245,7 +289,7 @@ TEST_F(ConversionRunTest, EntriesRemovedDuringAWaitAreNeitherConvertedNorCounted
     run.Start();
     EXPECT_EQ(ConverterRuns().size(), 1);
     EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\n1 of 1 files could not be converted:\n"
-                                          "/q/a_bad.gif (gif2swf: /q/a_bad.gif: not a GIF file)"});
+                                          "/q/a_bad.gif (not a GIF file)"});
     EXPECT_EQ(pointer.Get(), Pointer::Default);
 }
 
@@ -266,17 +310,30 @@ TEST_F(ConversionRunTest, ASecondRunInsideTheFirstOnesWaitLeavesBothCorrect)
     EXPECT_TRUE(QFile::exists(Slash("b.swf")));
 }
 
-TEST_F(ConversionRunTest, QueuesBeyondSixteenBitsRunWhole)
+TEST_F(ConversionRunTest, QueuesFarBeyondTheArgumentLimitReachTheConverterWhole)
 {
+    // 65,536 entries of about 100 bytes: some 6.5 MB, over three times what
+    // the system allows for all arguments together.
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
     options.manyToOne = true;
-    const int count = 40000;
+    const int count = 65536;
+    QStringList paths;
     for (int i = 0; i < count; ++i)
-        queue.Append(QStringLiteral("/q/%1.gif").arg(i));
+        paths << QStringLiteral("/q/%1/").arg(count - i) + QString(80, u'n') + QStringLiteral(" %1.gif").arg(i);
+    Queue(paths);
     run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nSWF file created: " + Slash("output.swf")});
     ASSERT_EQ(ConverterRuns().size(), 1);
-    EXPECT_EQ(ConverterRuns()[0].count(u'\t'), 4 + count);  // -r R -o O -- and every entry
+    EXPECT_EQ(ConverterInputs(), paths);
     EXPECT_EQ(progress.size(), static_cast<std::size_t>(count) + 2);
     EXPECT_EQ(progress[count - 1], 100.0);
+
+    // The converter's own limit is the converter's message, not a start failure.
+    ScopedEnv exit("FAKE_TOOL_EXIT", "1");
+    ScopedEnv errors("FAKE_TOOL_STDERR", "gif2swf: /q/1/x.gif: more than 65,535 movie frames\n");
+    dialogs.messages.clear();
+    run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\ngif2swf: /q/1/x.gif: more than 65,535 movie frames"});
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include "conversion/ConversionRun.h"
 #include "conversion/ErrorReport.h"
 #include "conversion/FakeRunOptions.h"
 #include "conversion/NumberedSteps.h"
 #include "conversion/OutputFolderChoice.h"
 #include "conversion/PlayerSearch.h"
+#include "filelist/FileList.h"
+#include "platform/PointerState.h"
 #include "platform/RuntimeError.h"
 #include "support/FakeDialogs.h"
 
@@ -50,9 +53,9 @@ TEST(NumberedSteps, AFailedStepIsReportedAndTheProcedureGoesOnAtItsSuccessor)
     int cleanedUp = 0;
     const std::vector<NumberedStep> steps = {
         {100, [&] { return r.Do(100); }},                        // next row
-        {102, [&] { return r.Do(102, 108); }, 106, [&] { ++cleanedUp; }},
+        {102, [&] { return r.Do(102, 108); }, {108}, 106, [&] { ++cleanedUp; }},
         {104, [&] { return r.Do(104); }},                        // skipped by 102's successor
-        {106, [&] { return r.Do(106); }, kEndProcedure},         // a failed last step ends
+        {106, [&] { return r.Do(106); }, {}, kEndProcedure},     // a failed last step ends
         {108, [&] { return r.Do(108); }},
     };
     FakeDialogs dialogs;
@@ -81,6 +84,84 @@ TEST(NumberedSteps, ForeignExceptionsAreReportedWithTheirText)
     EXPECT_TRUE(after);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith("too long\n"));
+}
+
+// The numbers of the steps the problems concern, and their texts.
+QList<int> ProblemSteps(const std::vector<NumberedStep>& steps, QStringList* texts = nullptr)
+{
+    QList<int> numbers;
+    for (const StepTableProblem& p : CheckStepTable(steps)) {
+        numbers << p.step;
+        if (texts)
+            *texts << p.description;
+    }
+    return numbers;
+}
+
+TEST(NumberedSteps, EveryProcedureOfTheWindowIsASoundTable)
+{
+    FileList queue;
+    test::FakeRunOptions options;
+    FakeDialogs dialogs;
+    test::FakeDesktop desktop;
+    PointerState pointer;
+    ConversionRun run(queue, options, RunSurface{pointer, dialogs, [](double) {}}, "/app");
+    const std::pair<const char*, std::vector<NumberedStep>> procedures[] = {
+        {"Start", run.StepTable()},
+        {"PushButton1_Click", PushButton1_ClickSteps(desktop)},
+        {"PushButton2_Click", PushButton2_ClickSteps(dialogs, options)},
+    };
+    for (const auto& [name, steps] : procedures) {
+        QStringList texts;
+        EXPECT_TRUE(ProblemSteps(steps, &texts).isEmpty()) << name << ": " << texts.join("; ").toStdString();
+        EXPECT_GE(steps.size(), 2u) << name;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());  // building a table runs nothing
+}
+
+TEST(NumberedSteps, BadTablesAreFoundAsDataAndNeverRun)
+{
+    int ran = 0;
+    const auto step = [&ran] { ++ran; return kNextStep; };
+    const std::pair<std::vector<NumberedStep>, QList<int>> cases[] = {
+        {{{100, step, {}, 104}, {102, step}}, {100}},                  // failure successor missing
+        {{{100, step, {106}}, {102, step}}, {100}},                    // jump target missing
+        {{{100, step}, {102, step, {}, 100}}, {102}},                  // a failure going back
+        {{{100, step}, {102, step, {}, 102}}, {102}},                  // a failure repeating itself
+        {{{100, step}, {102, step, {102}}}, {102}},                    // a jump to itself
+        {{{100, step}, {100, step}}, {100}},                           // a number twice
+        {{{102, step}, {100, step}}, {100}},                           // out of order
+        {{{100, step}, {102, {}}}, {102}},                             // no action
+        {{{100, step, {104}, 104}, {102, step, {}, kEndProcedure}, {104, step, {102}}}, {}},  // sound
+    };
+    for (const auto& [steps, expected] : cases)
+        EXPECT_EQ(ProblemSteps(steps), expected);
+
+    // Running a bad table reports its first problem and runs no step.
+    FakeDialogs dialogs;
+    EXPECT_NO_THROW(RunNumberedSteps(cases[0].first, OriginLabel("Start"), dialogs));
+    EXPECT_EQ(ran, 0);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(
+        "step 100 goes on at step 104 after a failure, which the table does not have\n"
+        "in Glimmerpress11/7/2013.Form1.Start at line 100\n"));
+}
+
+TEST(NumberedSteps, NamingAnUndeclaredStepIsThatStepsFailure)
+{
+    QList<int> ran;
+    int skipped = 0;
+    const std::vector<NumberedStep> steps = {
+        {100, [&] { ran << 100; return 104; }, {}, 102, [&] { ++skipped; }},  // 104 is not declared
+        {102, [&] { ran << 102; return kEndProcedure; }, {}, kEndProcedure},
+        {104, [&] { ran << 104; return kEndProcedure; }, {}, kEndProcedure},
+    };
+    FakeDialogs dialogs;
+    RunNumberedSteps(steps, OriginLabel("Start"), dialogs);
+    EXPECT_EQ(ran, (QList<int>{100, 102}));
+    EXPECT_EQ(skipped, 1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("step 100 jumps to step 104, which it does not declare\n"));
 }
 
 class ThrowingDesktop : public Desktop {

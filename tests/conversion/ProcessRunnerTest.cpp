@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 namespace gp {
@@ -14,12 +16,13 @@ namespace {
 
 using test::ScopedEnv;
 
-QStringList ReadArgv(const QString& file)
+// The NUL-ended strings of `file`: a recorded argv or input list.
+QStringList ReadNulEnded(const QString& file)
 {
     QFile f(file);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     QStringList args = QString::fromUtf8(f.readAll()).split(QChar(0));
-    args.removeLast();  // every argument ends in NUL
+    args.removeLast();  // every string ends in NUL
     return args;
 }
 
@@ -57,10 +60,63 @@ TEST(ProcessRunner, OddPathsReachTheChildAsSingleArguments)
     const QString odd = QStringLiteral("-o \"quoted\" with blanks/Ünïcødé.gif");
     const ConversionJob job = PlanOneToOne(odd, dir.path() + "/out put/", "/unused");
     RunProgram(GP_FAKE_TOOL, job.arguments, kHiddenWindowStyle);
-    const QStringList got = ReadArgv(argvFile);
+    const QStringList got = ReadNulEnded(argvFile);
     ASSERT_EQ(got.size(), 4);
     EXPECT_EQ(got.at(3), odd);
     EXPECT_EQ(got.at(1), dir.path() + "/out put//Ünïcødé.swf");
+}
+
+TEST(ProcessRunner, StartFailuresGiveTheSystemsReason)
+{
+    test::TempDir dir;
+    const QString notExecutable = dir.write("gif2swf", "#!/bin/sh\n");  // mode 0644
+    QStringList tooMany;  // about 3 MB: beyond the usual 2 MB argument limit
+    for (int i = 0; i < 30000; ++i)
+        tooMany << QStringLiteral("/a/rather/long/folder/name/for/each/of/these/entries/%1.gif").arg(i, 8);
+    struct Case { QString program; QStringList arguments; int error; const char* reason; };
+    const Case cases[] = {
+        {GP_FAKE_TOOL, tooMany, E2BIG, "Argument list too long"},
+        {notExecutable, {}, EACCES, "Permission denied"},
+        {dir.path(), {}, EACCES, "Permission denied"},
+        {dir.file("missing"), {}, ENOENT, "No such file or directory"},
+        {"", {}, ENOENT, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const RunResult r = RunProgram(c.program, c.arguments);
+        EXPECT_FALSE(r.started);
+        EXPECT_EQ(r.exitCode, StartFailureCode(c.error));
+        EXPECT_EQ(r.startError, c.reason);
+    }
+}
+
+TEST(ProcessRunner, MegabytesOnStandardInputArriveWholeWhileTheWindowLives)
+{
+    test::TempDir dir;
+    const QString inputsFile = dir.file("inputs");
+    ScopedEnv record("FAKE_TOOL_INPUTS", inputsFile.toLocal8Bit());
+    ScopedEnv text("FAKE_TOOL_STDERR", "still heard\n");
+    QStringList names;
+    for (int i = 0; i < 50000; ++i)
+        names << QStringLiteral("/in/%1/").arg(i) + QString(90, u'x') + QStringLiteral(".gif");
+    const QByteArray list = NulTerminatedList(names);
+    ASSERT_GT(list.size(), 4 * 1024 * 1024);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(0);
+    const RunResult r = RunProgram(GP_FAKE_TOOL, {"--files0-from", "-"}, std::nullopt, list);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.errorOutput, "still heard\n");
+    EXPECT_EQ(ReadNulEnded(inputsFile), names);
+    EXPECT_GT(ticks, 0);
+
+    // A program that never reads its input ends as usual; the rest is dropped.
+    ScopedEnv exit("FAKE_TOOL_EXIT", "3");
+    const RunResult ignored = RunProgram(GP_FAKE_TOOL, {}, std::nullopt, list);
+    EXPECT_TRUE(ignored.started);
+    EXPECT_EQ(ignored.exitCode, 3);
+    EXPECT_EQ(ignored.errorOutput, "still heard\n");
 }
 
 TEST(ProcessRunner, CommandLineTextSplitsAtBlanksOutsideQuotes)

@@ -232,9 +232,12 @@ class Session:
                     values[key] = value
         return values
 
-    def start_app(self, timeout=60):
+    def start_app(self, timeout=60, command=None):
+        """Starts the program from the application folder, or by `command`
+        (a whole command line as a list, e.g. a desktop entry's Exec)."""
         self.app_output = open(self.app_log, "w")
-        self.app = subprocess.Popen([os.path.join(self.app_dir, "glimmerpress")], env=self.env,
+        command = command or [os.path.join(self.app_dir, "glimmerpress")]
+        self.app = subprocess.Popen(command, env=self.env,
                                     stdout=self.app_output, stderr=subprocess.STDOUT, start_new_session=True)
         self.main_window = wait_for("the main window", lambda: self._alive() and self._main_window(), timeout)
         self.a11y = wait_for("the accessibility tree", self._connect_a11y, timeout, interval=0.25)

@@ -35,13 +35,14 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2erun  # noqa: E402
 import gpdrive  # noqa: E402
-from gpdrive import DriveError, wait_for  # noqa: E402
+from e2erun import check, log  # noqa: E402
+from gpdrive import wait_for  # noqa: E402
 
 SKIPPED = 77
 SAMPLES = [f"{i:02d}-sunrise.gif" for i in range(1, 9)] + ["spinning-star.gif"]
@@ -57,21 +58,6 @@ START_TIMEOUT = 60
 CONVERSION_TIMEOUT = 120
 CHECK_TIMEOUT = 120  # one structure check or one Ruffle run (5 to 15 s here)
 RUFFLE_TRIES = 3  # the player check's rule: screenshot timing depends on the load
-
-START = time.monotonic()
-
-
-class Failure(Exception):
-    pass
-
-
-def log(text):
-    print(f"[{time.monotonic() - START:5.1f} s] {text}", flush=True)
-
-
-def check(condition, text):
-    if not condition:
-        raise Failure(text)
 
 
 def load_samples(s, answer):
@@ -127,8 +113,10 @@ def opened(s):
         return [line.strip() for line in f if line.strip()]
 
 
-def drive(s, out):
+def drive(s, work):
     """Runs the whole session in the window; returns the movies to check."""
+    out = os.path.join(work, "out") + os.sep
+    os.makedirs(out)
     samples = os.path.join(s.app_dir, "Samples")
     s.write_settings({"ShowAgain": "1", "Text2": out, "Delay": DELAY, "Option1": "False", "Option2": "True",
                       "TabControl1": "0"})
@@ -279,36 +267,11 @@ def main():
     if missing:
         print(f"FAILED: missing {', '.join(missing)}; run scripts/install-deps.sh --test")
         return 1
-    if args.diagnostics:
-        shutil.rmtree(args.diagnostics, ignore_errors=True)
 
-    work = tempfile.mkdtemp(prefix="gp-e2e-")
-    session = gpdrive.Session(args.app_dir, work)
-    out = os.path.join(work, "out") + os.sep
-    os.makedirs(out)
-    try:
-        try:
-            movies = drive(session, out)
-        finally:
-            failed = sys.exc_info()[0] is not None
-            if failed and args.diagnostics and session.env.get("DISPLAY"):
-                os.makedirs(args.diagnostics, exist_ok=True)
-                session.screenshot(os.path.join(args.diagnostics, "screen.png"))
-            session.close()
-            if failed and args.diagnostics and os.path.exists(session.app_log):
-                shutil.copy(session.app_log, args.diagnostics)
+    def after(movies, work, env):
         subprocess.run(["sh", args.setup_swfcheck, args.swfcheck, args.shared], check=True, stdout=subprocess.DEVNULL)
-        check_movies(movies, args.swfcheck, work, session.env)
-    except (DriveError, Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as e:
-        print(f"FAILED: {e}")
-        if args.diagnostics and os.path.isdir(args.diagnostics):
-            print(f"screenshot and program output in {args.diagnostics}")
-        return 1
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
-    log("PASSED")
-    return 0
-
+        check_movies(movies, args.swfcheck, work, env)
+    return e2erun.run(args.app_dir, args.diagnostics, drive, after)
 
 if __name__ == "__main__":
     sys.exit(main())

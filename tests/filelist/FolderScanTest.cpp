@@ -1,4 +1,7 @@
+#include "filelist/DropIntake.h"
+#include "filelist/FileList.h"
 #include "filelist/FolderScan.h"
+#include "filelist/TreeIntake.h"
 #include "filelist/Wildcard.h"
 #include "platform/EventPump.h"
 #include "support/TempDir.h"
@@ -7,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace gp {
 namespace {
@@ -84,6 +92,52 @@ TEST(FolderScan, ListsMatchingFilesIncludingHiddenButNoFolders)
     EXPECT_EQ(ListMatchingFiles(dir.path() + '/', "*.GiF"), ListMatchingFiles(dir.path(), "*.gif"));
     EXPECT_EQ(ListMatchingFiles(dir.path(), "*.*").size(), 7);  // names without a dot too
     EXPECT_EQ(ListMatchingFiles(dir.path(), "*.png"), QStringList{"c.png"});
+}
+
+// Leaves a Unix socket file at `path` (it stays after the socket closes).
+bool MakeSocketFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (native.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), native.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
+}
+
+// Reading a FIFO blocks until someone writes to it, so a queued one would
+// hang the conversion: every folder intake lists only what can be read.
+TEST(FolderScan, ListsOrdinaryFilesAndLinksToThemButNoSpecialFiles)
+{
+    test::TempDir dir;
+    dir.write("real.gif");
+    dir.write(".hidden.gif");
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.file("fifo.gif")).constData(), 0600), 0);
+    ASSERT_TRUE(MakeSocketFile(dir.file("socket.gif")));
+    ASSERT_TRUE(QFile::link(dir.file("gone.gif"), dir.file("broken.gif")));
+    ASSERT_TRUE(QFile::link("/dev/null", dir.file("device.gif")));
+    ASSERT_TRUE(QFile::link(dir.file("fifo.gif"), dir.file("fifo-link.gif")));
+    ASSERT_TRUE(QFile::link(dir.file("real.gif"), dir.file("link.gif")));
+    const QStringList ordinary{".hidden.gif", "link.gif", "real.gif"};
+    EXPECT_EQ(ListMatchingFiles(dir.path(), "*.gif"), ordinary);
+    EXPECT_EQ(ListMatchingFiles(dir.path(), "*.*"), ordinary);
+
+    QStringList expected;
+    for (const QString& name : ordinary)
+        expected << dir.file(name);
+    EventPump pump;
+    FileList dropped;  // a dropped folder
+    DropPaths(dropped, {dir.path()}, pump);
+    EXPECT_EQ(dropped.Paths(), expected);
+    FileList added;  // the folder command's walk
+    AppendFolderTree(added, dir.path() + '/', {QStringLiteral("*.gif"), true}, pump);
+    EXPECT_EQ(added.Paths(), expected);
 }
 
 TEST(FolderScan, ReturnsAllOfManyMatchesInOrder)

@@ -98,5 +98,18 @@ TEST(CommandLine, HelpAndVersionNeedNoInput)
     EXPECT_NE(HelpText().find("--output"), std::string::npos);
 }
 
+TEST(CommandLine, AListOfInputsStandsInForThemAndHasNoShortForm)
+{
+    const ParseResult r = Parse({"a.gif", "--files0-from", "-", "-o", "x.swf"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.options.files0From.value_or(""), "-");
+    EXPECT_EQ(r.options.inputs, std::vector<std::string>{"a.gif"});
+    EXPECT_EQ(Parse({"--files0=list"}).options.files0From.value_or(""), "list");
+    EXPECT_EQ(Parse({"--files0-from", "list"}).error, "");  // no input on the line: fine
+    EXPECT_EQ(Parse({"--files0-from", "list", "-C", "-o", "x.swf"}).error,
+              "-C writes to standard output; it cannot be combined with -o");
+    EXPECT_NE(HelpText().find("--files0-from FILE"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace gif2swf

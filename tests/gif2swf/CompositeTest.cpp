@@ -266,6 +266,25 @@ TEST(Composite, UnchangedPicturesReuseWhatIsShown)
     EXPECT_EQ(r.movie.frameCount, 3);
 }
 
+// A queue of one picture many times over (what a long many-to-one run
+// often is) defines it once; an input that starts differently, or ends
+// where the next does not start, still gets its own full bitmap.
+TEST(Composite, AnInputStartingWithThePictureShownDefinesNothing)
+{
+    const auto still = GifBuilder(2, 2, kRgbw).Image(0, 0, 2, 2, Idx("0123")).Finish();
+    const auto other = GifBuilder(2, 2, kRgbw).Image(0, 0, 2, 2, Idx("3210")).Finish();
+    const auto endsAsStill = GifBuilder(2, 2, kRgbw).Image(0, 0, 2, 2, Idx("3210"))
+                                 .Image(0, 0, 2, 2, Idx("0123")).Finish();
+    const Converted r = ConvertInMemory({still, still, still, other, endsAsStill, still}, ForcedRate());
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.movie.problems, std::vector<std::string>{});
+    const auto a = ConvertInMemory({still}, ForcedRate()).movie.frames[0];
+    const auto b = ConvertInMemory({other}, ForcedRate()).movie.frames[0];
+    EXPECT_EQ(r.movie.frames, (std::vector<std::vector<std::uint32_t>>{a, a, a, b, b, a, a}));
+    // still; other; other's change back to still as a layer or bitmap.
+    EXPECT_EQ(r.movie.bitmaps, 3);
+}
+
 // Independent composition for the random sweep: the plain full-canvas
 // algorithm, written without any of the converter's shortcuts.
 struct RefFrame {

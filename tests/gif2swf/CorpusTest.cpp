@@ -1,7 +1,9 @@
-// The public GIF corpus in ../shared/testdata/gif: every valid file
-// converts and matches the published reference pixels; every malformed file
-// ends as its "acceptable" field allows; every valid file cut at 16 places
-// fails cleanly or gives a movie of its complete frames.
+// The public GIF corpus (../shared/testdata/gif unless GP_GIF_CORPUS_DIR
+// names another folder): every valid file converts and matches the
+// published reference pixels; every malformed file ends as its "acceptable"
+// field allows; every valid file cut at 16 places fails cleanly or gives a
+// movie of its complete frames. Without the corpus these tests are skipped
+// and say where it belongs; the rest of the suite does not need it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -25,7 +27,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kCorpus = GP_GIF_CORPUS;
+// The environment wins over the build's setting, so one build can be
+// pointed at another copy.
+const std::string kCorpus = [] {
+    const char* env = std::getenv("GP_GIF_CORPUS_DIR");
+    return std::string(env != nullptr && *env != '\0' ? env : GP_GIF_CORPUS);
+}();
+
+bool CorpusPresent()
+{
+    std::error_code ignored;
+    return fs::is_directory(kCorpus + "/valid", ignored) &&
+           fs::is_directory(kCorpus + "/malformed", ignored);
+}
+
+// Stands in for the file names when the corpus is absent, so that each
+// suite reports one skipped test rather than vanishing.
+const std::string kNoCorpus = "no corpus.gif";
+
+#define SKIP_WITHOUT_CORPUS()                                                                   \
+    if (!CorpusPresent())                                                                       \
+    GTEST_SKIP() << "the public GIF corpus is not at " << kCorpus                               \
+                 << " (folders valid/ and malformed/); put the project's shared/ folder beside " \
+                    "the checkout, or name a copy of shared/testdata/gif in GP_GIF_CORPUS_DIR "  \
+                    "(environment, or CMake cache at configure time)"
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path)
 {
@@ -33,8 +58,12 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Listed while the tests are registered (and discovered), so a missing
+// folder must not throw here.
 std::vector<std::string> GifsIn(const std::string& folder)
 {
+    if (!CorpusPresent())
+        return {kNoCorpus};
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(kCorpus + "/" + folder))
         if (e.path().extension() == ".gif")
@@ -177,6 +206,7 @@ class ValidFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ValidFile, ConvertsAndMatchesTheReferences)
 {
+    SKIP_WITHOUT_CORPUS();
     const std::string name = GetParam();
     const Json& e = Entry("valid", name);
     const Json& x = e["expected"];
@@ -318,6 +348,7 @@ class MalformedFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MalformedFile, EndsAsAcceptable)
 {
+    SKIP_WITHOUT_CORPUS();
     const std::string name = GetParam();
     const Json& e = Entry("malformed", name);
     const std::string acceptable = e["acceptable"].string;
@@ -350,6 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, MalformedFile, ::testing::ValuesIn(GifsIn("malf
 // in the output folder.
 TEST(CorpusProgram, MalformedFilesLeaveNothingBehind)
 {
+    SKIP_WITHOUT_CORPUS();
     const fs::path dir = fs::temp_directory_path() / ("gif2swf-corpus-" + std::to_string(getpid()));
     fs::create_directories(dir);
     for (const std::string& name : GifsIn("malformed")) {
@@ -386,6 +418,7 @@ class TruncatedFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TruncatedFile, FailsCleanlyOrKeepsTheCompleteFrames)
 {
+    SKIP_WITHOUT_CORPUS();
     const auto gif = ReadBytes(kCorpus + "/valid/" + GetParam());
     const Converted whole = ConvertInMemory({gif}, OneFramePerPicture());
     ASSERT_EQ(whole.error, "");

@@ -3,8 +3,6 @@
 // afterwards.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,16 +10,12 @@
 #include <iterator>
 
 #include "support/GifBuilder.h"
+#include "support/Run.h"
 
 namespace gif2swf::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
 
 std::string Slurp(const fs::path& p)
 {
@@ -56,7 +50,7 @@ protected:
         std::vector<std::string> names;
         for (const auto& e : fs::recursive_directory_iterator(dir_)) {
             const std::string n = fs::relative(e.path(), dir_).string();
-            if (n != "a.gif" && n != "-b.gif" && n != "bad.gif" && n != "stdout" && n != "stderr")
+            if (n != "a.gif" && n != "-b.gif" && n != "bad.gif")
                 names.push_back(n);
         }
         std::sort(names.begin(), names.end());
@@ -67,31 +61,11 @@ protected:
     // does, in the test's folder.
     Outcome Exec(std::vector<std::string> args, int stderrFd = -1)
     {
-        args.insert(args.begin(), GP_GIF2SWF);
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int out = open(P("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int err = stderrFd >= 0 ? stderrFd : open(P("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(out, 1);
-            dup2(err, 2);
-            if (chdir(dir_.c_str()) != 0)
-                _exit(126);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        Outcome r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = Slurp(dir_ / "stdout");
-        r.err = stderrFd >= 0 ? "" : Slurp(dir_ / "stderr");
-        fs::remove(dir_ / "stdout");
-        fs::remove(dir_ / "stderr");
-        return r;
+        RunSpec spec;
+        spec.args = std::move(args);
+        spec.folder = dir_.string();
+        spec.stderrFd = stderrFd;
+        return RunGif2swf(spec);
     }
 
     fs::path dir_;

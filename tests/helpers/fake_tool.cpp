@@ -3,6 +3,8 @@
 //
 //   FAKE_TOOL_ARGV_FILE   write argv[1..], each ending in NUL, to this file
 //   FAKE_TOOL_LOG         append one line per run: the arguments joined by TAB
+//   FAKE_TOOL_INPUTS      append every input, each ending in NUL: those among
+//                         the arguments and those read with --files0-from
 //   FAKE_TOOL_SLEEP_MS    sleep this long first
 //   FAKE_TOOL_STDERR      print this to standard error
 //   FAKE_TOOL_CRASH       abort() instead of exiting
@@ -12,11 +14,15 @@
 //   FAKE_TOOL_FAIL_MATCH  an input containing this text fails: no output,
 //                         exit 1 and "gif2swf: INPUT: not a GIF file"
 //   FAKE_TOOL_EXIT        exit code (default 0)
+//
+// Like the converter, "--files0-from FILE" reads more inputs from FILE, each
+// ended by NUL; FILE "-" is standard input, which is otherwise never read.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,10 +35,19 @@ const char* Env(const char* name)
     return value && *value ? value : nullptr;
 }
 
+// The NUL-ended names in `in`; a last name without its NUL counts too.
+void ReadNames(std::istream& in, std::vector<std::string>& names)
+{
+    std::string name;
+    while (std::getline(in, name, '\0'))
+        names.push_back(name);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    std::ios::sync_with_stdio(false);  // long lists on standard input
     std::vector<std::string> args(argv + 1, argv + argc);
     if (const char* file = Env("FAKE_TOOL_ARGV_FILE")) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -55,13 +70,26 @@ int main(int argc, char* argv[])
     std::string output;
     std::vector<std::string> inputs;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "-o" || args[i] == "-r") && i + 1 < args.size()) {
+        if (args[i] == "--files0-from" && i + 1 < args.size()) {
+            const std::string& list = args[++i];
+            if (list == "-") {
+                ReadNames(std::cin, inputs);
+            } else {
+                std::ifstream in(list, std::ios::binary);
+                ReadNames(in, inputs);
+            }
+        } else if ((args[i] == "-o" || args[i] == "-r") && i + 1 < args.size()) {
             if (args[i] == "-o")
                 output = args[i + 1];
             ++i;
         } else if (args[i] != "--") {
             inputs.push_back(args[i]);
         }
+    }
+    if (const char* file = Env("FAKE_TOOL_INPUTS")) {
+        std::ofstream out(file, std::ios::binary | std::ios::app);
+        for (const std::string& in : inputs)
+            out << in << '\0';
     }
     if (const char* match = Env("FAKE_TOOL_FAIL_MATCH")) {
         for (const std::string& in : inputs) {

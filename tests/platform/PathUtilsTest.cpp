@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PathUtils.h"
 #include "platform/RuntimeError.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,32 @@ TEST(PathUtils, FileExistsForFilesAndFoldersOnly)
     EXPECT_FALSE(FileExists(QStringLiteral("a") + QChar(0) + "b"));
 }
 
-TEST(PathUtils, DesktopFolderEndsWithOneSeparator)
+TEST(PathUtils, DesktopFolderIsTheHomeFolderWhenThereIsNoDesktop)
 {
-    const QString desktop = GetDesktopFolder();
-    EXPECT_TRUE(desktop.endsWith('/'));
-    EXPECT_FALSE(desktop.endsWith("//"));
-    EXPECT_EQ(GetSpecialFolder(kDesktopFolderId) + '/', desktop);
+    test::TempDir home;
+    const test::ScopedEnv homeVar("HOME", home.path().toLocal8Bit());
+    const test::ScopedEnv config("XDG_CONFIG_HOME", home.file(".config").toLocal8Bit());
     EXPECT_EQ(GetSpecialFolder(5), "");
+
+    // A fresh system without a desktop environment: no Desktop folder.
+    EXPECT_EQ(GetDesktopFolder(), home.path() + '/');
+    EXPECT_EQ(GetSpecialFolder(kDesktopFolderId), "");
+
+    // A file named Desktop is no folder either.
+    home.write("Desktop");
+    EXPECT_EQ(GetDesktopFolder(), home.path() + '/');
+    QFile::remove(home.file("Desktop"));
+
+    home.mkdir("Desktop");
+    EXPECT_EQ(GetDesktopFolder(), home.file("Desktop/"));
+    EXPECT_EQ(GetSpecialFolder(kDesktopFolderId) + '/', GetDesktopFolder());
+
+    // The user-dirs entry names the desktop; when that folder is missing
+    // the home folder is used, not $HOME/Desktop.
+    home.write(".config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    EXPECT_EQ(GetDesktopFolder(), home.path() + '/');
+    home.mkdir("Schreibtisch");
+    EXPECT_EQ(GetDesktopFolder(), home.file("Schreibtisch/"));
 }
 
 TEST(PathUtils, CentringUsesHalfTheDifference)

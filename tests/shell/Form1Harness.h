@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSettings>
 
@@ -45,6 +46,12 @@ struct Harness {
     QString Stored(const char* key) const
     {
         return QSettings(config.file("Tarnwick.conf"), QSettings::IniFormat).value(QStringLiteral("Glimmerpress/") + key).toString();
+    }
+    // The skin the program ships, in this application folder.
+    void UseShippedSkin() const
+    {
+        QDir().mkpath(app.file("x"));
+        QFile::copy(QStringLiteral(GP_SHIPPED_SKIN), app.file("x/o.cjs"));
     }
     void WriteSplashPicture() const
     {

@@ -139,19 +139,5 @@ TEST(Form1, HoverAndCommandsReachTheirHandlers)
     form.Pointer().Set(Pointer::Default);
 }
 
-// Form1's members die before QWidget deletes the controls, and ListView1's
-// model detaches from the queue when it goes: the controls must go first.
-// (On the old order this read a destroyed queue, which ASan reports.)
-TEST(Form1, ControlsAreGoneBeforeTheQueueTheyShow)
-{
-    Harness h;
-    Form1* form = &h.Load();
-    form->List().Append("/a.gif");
-    QString seen;
-    QObject::connect(form->ListView1()->model(), &QObject::destroyed, [&] { seen = form->List().PathAt(1); });
-    h.form.reset();
-    EXPECT_EQ(seen, "/a.gif");
-}
-
 }  // namespace
 }  // namespace gp

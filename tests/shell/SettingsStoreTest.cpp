@@ -177,6 +177,48 @@ TEST(SettingsStore, DamagedFileKeepsWhatCanBeReadAndIsRewrittenWhole)
     EXPECT_FALSE(FileText(path).contains("junk"));
 }
 
+TEST(SettingsStore, HandWrittenCommasReadBackExactly)
+{
+    test::TempDir dir;
+    const QString path = dir.write("Tarnwick.conf",
+                                   "[General]\nText2=elsewhere\n"
+                                   "[glimmerpress]\nText2 = /tmp/Fotos, Urlaub/  \r\n"
+                                   "Delay=1,5\nLeft=a ,  b,c\nTop=\"x\", y\n");
+    WarningCounter::count = 0;
+    WarningCounter counter;
+    SettingsStore store(path);
+    EXPECT_EQ(ReadOutputFolder(store), "/tmp/Fotos, Urlaub/");
+    EXPECT_EQ(ReadDelay(store), "1,5");
+    EXPECT_EQ(store.Get("left", ""), "a ,  b,c");
+    EXPECT_EQ(store.Get("Top", ""), "x,y");  // quoted parts follow the file format's own rules
+    EXPECT_EQ(WarningCounter::count, 0);
+
+    // Saving leaves a form that reads back the same, here and in the next run.
+    store.Save(setting::Text2, ReadOutputFolder(store));
+    EXPECT_EQ(SettingsStore(path).Get(setting::Text2, ""), "/tmp/Fotos, Urlaub/");
+}
+
+TEST(SettingsStore, ByteOrderMarkIsNoDamage)
+{
+    test::TempDir dir;
+    const QString path = dir.write("Tarnwick.conf", "\xEF\xBB\xBF[Glimmerpress]\nText2=/tmp/a, b/\nOption1=False\n");
+    WarningCounter::count = 0;
+    WarningCounter counter;
+    SettingsStore store(path);
+    EXPECT_EQ(ReadOutputFolder(store), "/tmp/a, b/");
+    EXPECT_FALSE(ReadManyToOne(store));
+    store.Save(setting::Delay, "2");
+    EXPECT_EQ(ReadDelay(SettingsStore(path)), "2");
+    EXPECT_EQ(OnDisk(path, "Option1"), "False");
+    EXPECT_EQ(WarningCounter::count, 0);
+
+    // A mark in front of a damaged file still tells of the damage.
+    const QString damaged = dir.write("damaged.conf", "\xEF\xBB\xBF[Glimmerpress]\nOption1=False\nno equals sign\n");
+    SettingsStore other(damaged);
+    other.Save(setting::Delay, "2");
+    EXPECT_EQ(WarningCounter::count, 1);
+}
+
 TEST(NumericText, AcceptsPlainDecimalNumbersOnly)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);

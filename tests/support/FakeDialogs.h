@@ -35,6 +35,7 @@ public:
     QStringList inputPrompts;   // "title|prompt|default"
     QStringList openFilesCalls; // "title|filter"
     QStringList folderPrompts;
+    QStringList folderStarts;   // the folder each chooser opened at
 
     void ShowMessage(const QString& text, const QString& title, MessageIcon icon) override
     {
@@ -57,9 +58,10 @@ public:
         openFilesCalls << title + u'|' + filter;
         return openFilesAnswers.isEmpty() ? QStringList() : openFilesAnswers.dequeue();
     }
-    QString ChooseFolder(const QString& prompt) override
+    QString ChooseFolder(const QString& prompt, const QString& startFolder) override
     {
         folderPrompts << prompt;
+        folderStarts << startFolder;
         return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
     }
 };

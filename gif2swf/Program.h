@@ -1,0 +1,13 @@
+#pragma once
+// The whole program after the arguments are split: options, the inputs in
+// order, the movie, the messages and the exit code.
+
+#include <string>
+#include <vector>
+
+namespace gif2swf {
+
+// Returns the exit code: 0 success, 1 conversion or output failure, 2 usage.
+int RunMain(const std::vector<std::string>& args);
+
+}  // namespace gif2swf

@@ -1,0 +1,54 @@
+#include "shell/AccessibleNames.h"
+
+#include "filelist/FileListModel.h"
+#include "filelist/ListView.h"
+#include "shell/Form1.h"
+#include "shell/OptionsPanel.h"
+#include "shell/TabControl.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace gp {
+
+void NameControls(Form1& form)
+{
+    OptionsPanel& options = *form.Options();
+    // Without a name of its own a text box inside a frame is read by the
+    // frame's title: the delay box would be "Many To One vs. One To One".
+    options.Label1()->setBuddy(options.Text1());
+    options.Text1()->setAccessibleName(options.Label1()->text());
+    options.Text2()->setAccessibleName(options.Frame2()->title());
+    // Its caption "..." says nothing when read aloud.
+    options.PushButton2()->setAccessibleName(QStringLiteral("Browse for the output folder"));
+    options.PushButton2()->setAccessibleDescription(options.Frame2()->title());
+
+    form.ListView1()->setAccessibleName(FileListCaption());
+    form.ProgressBar1()->setAccessibleName(QStringLiteral("Conversion progress"));
+
+    TabControl& tabs = *form.TabControl1();
+    QStringList captions;
+    for (int i = 0; i < tabs.count(); ++i) {
+        tabs.widget(i)->setAccessibleName(tabs.tabText(i));
+        captions << tabs.tabText(i);
+    }
+    tabs.setAccessibleName(captions.join(QStringLiteral(" and ")));
+
+    QCheckBox& hide = *form.SplashWindow().Check1;
+    hide.setAccessibleName(hide.text());
+}
+
+void NameToolbar(QToolBar& toolbar)
+{
+    // Qt's name for the button that shows the buttons a narrow window cuts off.
+    if (auto* more = toolbar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More toolbar buttons"));
+}
+
+}  // namespace gp

@@ -1,0 +1,65 @@
+#pragma once
+// A fresh folder for one test, removed with everything in it afterwards.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace gif2swf::test {
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = std::filesystem::temp_directory_path() /
+                ("gif2swf-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" +
+                 info->name());
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const
+    {
+        Write(name, std::string(bytes.begin(), bytes.end()));
+    }
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(path_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Names directly inside `sub` (the folder itself by default), sorted.
+    std::vector<std::string> List(const std::string& sub = "") const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(sub.empty() ? path_ : path_ / sub))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace gif2swf::test
