@@ -5,7 +5,7 @@
 // file written meanwhile differs from the one seen before in inode, times or
 // size.
 
-#include "conversion/ProcessRunner.h"
+#include "platform/ProcessRunner.h"
 
 #include <QString>
 
