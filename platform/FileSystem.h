@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <cstdint>
+
 namespace gp {
 
 // True when the file system can give the metadata of `path` (an existing
@@ -22,5 +24,21 @@ QString DesktopLocation();
 
 // The user's home folder.
 QString HomeLocation();
+
+// A file as the file system identifies it: a file replaced meanwhile differs
+// in inode, times or size.
+struct FileIdentity {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;  // nanoseconds since the epoch
+    std::int64_t changedNs = 0;   // status change, also nanoseconds
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// What the file system says about `path` now; `exists` is false when its
+// metadata cannot be read. Never throws.
+FileIdentity IdentityOf(const QString& path);
 
 }  // namespace gp

@@ -4,6 +4,8 @@
 #include "platform/PathSeparator.h"
 #include "platform/RuntimeError.h"
 
+#include <QDir>
+
 namespace gp {
 
 QString GetSpecialFolder(int folderId)
@@ -44,6 +46,13 @@ QString CollapseRootSeparator(const QString& path)
     const QString doubled = SeparatorText() + Separator();
     return path.startsWith(doubled) ? path.mid(1) : path;
 #endif
+}
+
+QString NativeSeparators(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString AbsolutePathFrom(const QString& base, const QString& path)
+{
+    return NativeSeparators(QDir::cleanPath(QDir(base).absoluteFilePath(path)));
 }
 
 QPointF CenteredPosition(const QSizeF& screen, const QSizeF& window)

@@ -31,6 +31,13 @@ QString StripExtension(const QString& text);
 // separator elsewhere stays.
 QString CollapseRootSeparator(const QString& path);
 
+// The path with the platform's own separators.
+QString NativeSeparators(const QString& path);
+
+// `path` made absolute from `base` (when relative) and cleaned of "." and
+// ".." parts and doubled separators, with the platform's separators.
+QString AbsolutePathFrom(const QString& base, const QString& path);
+
 // Top-left corner that centres `window` on `screen` (any one unit); a
 // window larger than the screen gets negative coordinates.
 QPointF CenteredPosition(const QSizeF& screen, const QSizeF& window);
