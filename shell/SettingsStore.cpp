@@ -1,6 +1,6 @@
 #include "shell/SettingsStore.h"
 
-#include "shell/HandWrittenIni.h"
+#include "platform/HandWrittenIni.h"
 
 #include <QFile>
 #include <QSettings>

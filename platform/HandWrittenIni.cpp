@@ -1,4 +1,4 @@
-#include "shell/HandWrittenIni.h"
+#include "platform/HandWrittenIni.h"
 
 #include <QFile>
 #include <QSettings>
