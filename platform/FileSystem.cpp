@@ -52,4 +52,6 @@ QString DesktopLocation()
 
 QString HomeLocation() { return QDir::toNativeSeparators(QDir::homePath()); }
 
+QString CurrentFolder() { return QDir::toNativeSeparators(QDir::currentPath()); }
+
 }  // namespace gp

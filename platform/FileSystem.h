@@ -25,6 +25,9 @@ QString DesktopLocation();
 // The user's home folder.
 QString HomeLocation();
 
+// The process's current folder, with the platform's separators.
+QString CurrentFolder();
+
 // A file as the file system identifies it: a file replaced meanwhile differs
 // in inode, times or size.
 struct FileIdentity {

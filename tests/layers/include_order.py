@@ -9,6 +9,8 @@ Two rules, read from the build files so there is one list to keep:
 * Every source file belongs to glimmer_logic or glimmer_ui (the folder's
   CMakeLists.txt says which). A logic file includes no ui file and no Qt
   header outside QtCore, so the logic builds and runs without a display.
+* Only platform/ reaches the outside world: processes, folder listings and
+  file attributes, the settings file, the desktop's programs, dialogs.
 
 Test files follow the same rules: tests/<folder>/ sits at <folder>'s place in
 the order, and the programs declared with gp_logic_test() are logic.
@@ -24,6 +26,10 @@ ORDER = ["platform", "filelist", "conversion", "commands", "shell"]
 # Built into the executable rather than a library.
 EXTRA = {"shell/main.cpp": "ui"}
 SOURCE_SUFFIXES = {".h", ".cpp"}
+# Headers whose classes talk to the system; the seams in platform/ wrap them.
+SEAM_HEADERS = {"QProcess", "QDir", "QDirIterator", "QFileInfo", "QStandardPaths", "QSettings",
+                "QTemporaryFile", "QDesktopServices", "QFileDialog", "QMessageBox", "QInputDialog",
+                "sys/stat.h"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 BLOCK = re.compile(r"(target_sources|gp_logic_test|gp_ui_test)\s*\(([^)]*)\)", re.S)
@@ -103,10 +109,12 @@ def check(root, qtcore):
                                     f"({' -> '.join(ORDER)})")
                 if mine == "logic" and layer.get(header) == "ui":
                     problems.append(f"{where}: a glimmer_logic file includes a glimmer_ui file")
-            elif quote == "<" and mine == "logic":
-                module = qt_module(header, qtcore)
-                if module not in (None, "QtCore", "QtTest"):
+            elif quote == "<":
+                if mine == "logic" and qt_module(header, qtcore) not in (None, "QtCore", "QtTest"):
                     problems.append(f"{where}: a glimmer_logic file includes a Qt header outside QtCore")
+                if {header, header.split("/")[-1]} & SEAM_HEADERS and folder_of(rel) != "platform" \
+                        and not rel.startswith("tests/"):
+                    problems.append(f"{where}: only platform/ talks to the system; use or add a seam there")
     return problems
 
 
