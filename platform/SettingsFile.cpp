@@ -39,7 +39,8 @@ private:
 
 std::unique_ptr<SettingsFile> OpenUserSettings()
 {
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarnwick"));
+    auto settings =
+        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarnwick"));
     settings->setFallbacksEnabled(false);
     return std::make_unique<QtSettingsFile>(std::move(settings));
 }

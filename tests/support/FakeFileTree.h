@@ -21,15 +21,15 @@ public:
 
     QStringList FolderNames(const QString& folder) const override
     {
-        return Children(folder, [this](const QString& p, const QString& name) {
-            return !name.startsWith(u'.') && IsFolder(p);
-        });
+        return Children(
+            folder, [this](const QString& p, const QString& name) { return !name.startsWith(u'.') && IsFolder(p); });
     }
     QStringList FileNames(const QString& folder) const override
     {
         return Children(folder, [this](const QString& p, const QString& name) {
             const Node* n = Resolve(p);
-            return !name.startsWith(u'.') && n && n->kind != Kind::Folder && (n->kind == Kind::File || Lookup(p)->kind == Kind::Link);
+            return !name.startsWith(u'.') && n && n->kind != Kind::Folder
+                && (n->kind == Kind::File || Lookup(p)->kind == Kind::Link);
         });
     }
     QStringList OrdinaryFileNames(const QString& folder) const override
@@ -90,8 +90,7 @@ private:
         const QString canonical = Canonical(Trimmed(path), 0);
         return canonical == u'/' ? &root_ : Lookup(canonical);
     }
-    template <typename Keep>
-    QStringList Children(const QString& folder, Keep keep) const
+    template <typename Keep> QStringList Children(const QString& folder, Keep keep) const
     {
         const QString canonical = Canonical(Trimmed(folder), 0);
         const Node* f = canonical == u'/' ? &root_ : Lookup(canonical);
