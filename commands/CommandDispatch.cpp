@@ -4,10 +4,9 @@
 #include "filelist/FolderScan.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/FileTree.h"
 #include "platform/Maker.h"
 #include "platform/PathSeparator.h"
-
-#include <QFileInfo>
 
 namespace gp {
 
@@ -48,7 +47,7 @@ void ShowContactMessage(Dialogs& dialogs)
 void OpenDemoVideo(Desktop& desktop, const QString& applicationFolder)
 {
     const QString folder = JoinPath(applicationFolder, QStringLiteral("Video")) + Separator();
-    if (!QFileInfo(folder).isDir())
+    if (!RealFileTree().IsFolder(folder))
         return;
     desktop.Open(folder + FirstOrdinaryFile(folder));
 }

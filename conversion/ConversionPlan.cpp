@@ -2,7 +2,7 @@
 
 #include "conversion/DelayRate.h"
 #include "platform/PathSeparator.h"
-#include "shell/PathUtils.h"
+#include "platform/PathUtils.h"
 
 #include <QFile>
 
@@ -27,17 +27,6 @@ QByteArray NulTerminatedList(const QStringList& paths)
         list += '\0';
     }
     return list;
-}
-
-QString CollapseRootSeparator(const QString& path)
-{
-#ifdef _WIN32
-    QString result = path;
-    return result.replace(QStringLiteral(":\\\\"), QStringLiteral(":\\"));
-#else
-    const QString doubled = SeparatorText() + Separator();
-    return path.startsWith(doubled) ? path.mid(1) : path;
-#endif
 }
 
 QString ConverterPath(const QString& applicationFolder)

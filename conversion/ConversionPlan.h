@@ -26,11 +26,6 @@ struct ConversionJob {
     QByteArray standardInput;
 };
 
-// Repairs a root folder joined with one more separator: on Windows every
-// ":\\" becomes ":\", on POSIX a leading "//" becomes "/". A doubled
-// separator elsewhere stays.
-QString CollapseRootSeparator(const QString& path);
-
 // Every path in the file system's encoding followed by a NUL byte: the
 // list `--files0-from` reads.
 QByteArray NulTerminatedList(const QStringList& paths);

@@ -9,7 +9,7 @@
 #include "filelist/FileList.h"
 #include "platform/Dialogs.h"
 #include "platform/PointerState.h"
-#include "shell/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <memory>
 

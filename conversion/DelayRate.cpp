@@ -1,6 +1,6 @@
 #include "conversion/DelayRate.h"
 
-#include "shell/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <limits>
 #include <string>

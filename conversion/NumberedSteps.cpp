@@ -1,7 +1,7 @@
 #include "conversion/NumberedSteps.h"
 
 #include "conversion/ErrorReport.h"
-#include "shell/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QHash>
 

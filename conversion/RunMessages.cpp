@@ -1,6 +1,6 @@
 #include "conversion/RunMessages.h"
 
-#include "shell/PathUtils.h"
+#include "platform/PathUtils.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the conversion run's result messages.
 
-#include "conversion/ProcessRunner.h"
+#include "platform/ProcessRunner.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "filelist/AddFiles.h"
 
-#include "conversion/ConversionPlan.h"
-#include "filelist/Admission.h"
 #include "filelist/FileList.h"
 #include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/PathUtils.h"
 
 namespace gp {
 

@@ -3,10 +3,10 @@
 #include "filelist/FileList.h"
 #include "filelist/TreeIntake.h"
 #include "platform/EventPump.h"
+#include "platform/FileTree.h"
 #include "platform/PathSeparator.h"
+#include "platform/PathUtils.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
@@ -18,8 +18,8 @@ namespace {
 // counts as a plain entry.
 bool IsWalkableFolder(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.isDir() && !info.isHidden();
+    const FileTree& tree = RealFileTree();
+    return tree.IsFolder(path) && !tree.IsHidden(path);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ QStringList DroppedPaths(const QMimeData& data)
     for (const QUrl& url : data.urls()) {
         if (!url.isLocalFile())
             return {};
-        QString path = QDir::toNativeSeparators(url.toLocalFile());
+        QString path = NativeSeparators(url.toLocalFile());
         if (path.size() > 1 && path.endsWith(Separator()))
             path.chop(1);  // a folder comes without its trailing separator
         paths << path;

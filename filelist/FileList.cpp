@@ -1,6 +1,6 @@
 #include "filelist/FileList.h"
 
-#include "shell/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <algorithm>
 

@@ -2,41 +2,36 @@
 
 #include "filelist/Wildcard.h"
 #include "platform/EventPump.h"
+#include "platform/FileTree.h"
 #include "platform/PathSeparator.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 namespace gp {
 
 namespace {
 
-constexpr QDir::SortFlags kListingOrder = QDir::Name | QDir::IgnoreCase;
-
-QString CanonicalOf(const QString& folder)
+QString CanonicalOf(const QString& folder, const FileTree& tree)
 {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QString canonical = tree.CanonicalPath(folder);
     return canonical.isEmpty() ? folder : canonical;
 }
 
 // The direct sub-folders of `folder` that the walk enters, each with a
 // trailing separator.
-QStringList SubfoldersOf(const QString& folder, QSet<QString>& walked, EventPump& pump)
+QStringList SubfoldersOf(const QString& folder, QSet<QString>& walked, EventPump& pump, const FileTree& tree)
 {
     QStringList found;
-    // No QDir::Hidden: hidden folders are not walked.
-    const QStringList names =
-        QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, kListingOrder);
+    const QStringList names = tree.FolderNames(folder);  // hidden folders are not walked
     pump.Poll();
     for (const QString& name : names) {
         pump.Poll();
         if (name.contains(u'?'))
             continue;
         const QString path = folder + name;
-        if (!QFileInfo(path).isDir())
+        if (!tree.IsFolder(path))
             continue;
-        const QString canonical = CanonicalOf(path);
+        const QString canonical = CanonicalOf(path, tree);
         if (walked.contains(canonical))
             continue;
         walked.insert(canonical);
@@ -47,18 +42,18 @@ QStringList SubfoldersOf(const QString& folder, QSet<QString>& walked, EventPump
 
 }  // namespace
 
-void CollectSubfolders(QStringList& folders, bool recurse, EventPump& pump)
+void CollectSubfolders(QStringList& folders, bool recurse, EventPump& pump, const FileTree& tree)
 {
     QSet<QString> walked;
     for (const QString& f : folders)
-        walked.insert(CanonicalOf(f));
+        walked.insert(CanonicalOf(f, tree));
 
     QStringList level = folders;
     QStringList found;
     do {
         QStringList next;
         for (const QString& folder : level)
-            next += SubfoldersOf(folder, walked, pump);
+            next += SubfoldersOf(folder, walked, pump, tree);
         found += next;
         level = std::move(next);
     } while (recurse && !level.isEmpty());
@@ -69,25 +64,21 @@ void CollectSubfolders(QStringList& folders, bool recurse, EventPump& pump)
     }
 }
 
-QStringList ListMatchingFiles(const QString& folder, const QString& pattern)
+QStringList ListMatchingFiles(const QString& folder, const QString& pattern, const FileTree& tree)
 {
     const QString path = folder.endsWith(Separator()) ? folder : folder + Separator();
-    // Only what reads like a file: reading a FIFO blocks the conversion until
-    // someone writes to it. Without QDir::System the listing leaves out
-    // FIFOs, sockets, devices and broken links, but not links to them;
-    // isFile() follows the link and holds for ordinary files only.
-    const QFileInfoList entries = QDir(path).entryInfoList(QDir::Files | QDir::Hidden, kListingOrder);
+    // Only what reads like a file: reading a FIFO blocks the conversion.
     QStringList matching;
-    for (const QFileInfo& entry : entries) {
-        if (entry.isFile() && WildcardMatch(entry.fileName(), pattern))
-            matching << entry.fileName();
+    for (const QString& name : tree.OrdinaryFileNames(path)) {
+        if (WildcardMatch(name, pattern))
+            matching << name;
     }
     return matching;
 }
 
-QString FirstOrdinaryFile(const QString& folder)
+QString FirstOrdinaryFile(const QString& folder, const FileTree& tree)
 {
-    const QStringList names = QDir(folder).entryList(QDir::Files, kListingOrder);
+    const QStringList names = tree.FileNames(folder);
     return names.isEmpty() ? QString() : names.first();
 }
 

@@ -2,6 +2,8 @@
 // Walking folder trees for the folder intake paths. Folder paths in a
 // folder list always end with a separator.
 
+#include "platform/FileTree.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,18 +17,21 @@ class EventPump;
 // and folders already walked (by canonical path, so a link back into the
 // tree is walked once) are left out; folders that cannot be listed are
 // skipped. Without `recurse` only the direct sub-folders are added. Window
-// events run through `pump` during the walk.
-void CollectSubfolders(QStringList& folders, bool recurse, EventPump& pump);
+// events run through `pump` during the walk. Every function here asks `tree`
+// (the disk unless told otherwise).
+void CollectSubfolders(QStringList& folders, bool recurse, EventPump& pump,
+                       const FileTree& tree = RealFileTree());
 
 // Names (no folder part) of the files in `folder` matching the wildcard
 // `pattern`, in name order ignoring case: ordinary files and links to them,
 // hidden ones included; never folders, FIFOs, sockets, devices or broken
 // links. The folder may be given with or without a trailing separator; a
 // missing folder gives no names.
-QStringList ListMatchingFiles(const QString& folder, const QString& pattern);
+QStringList ListMatchingFiles(const QString& folder, const QString& pattern,
+                              const FileTree& tree = RealFileTree());
 
 // The name of the first ordinary file of `folder` in name order (ignoring
 // case): no folders, no hidden files. Empty text when there is none.
-QString FirstOrdinaryFile(const QString& folder);
+QString FirstOrdinaryFile(const QString& folder, const FileTree& tree = RealFileTree());
 
 }  // namespace gp

@@ -1,7 +1,7 @@
 #include "filelist/ListView.h"
 
 #include "filelist/DropIntake.h"
-#include "platform/Twips.h"
+#include "platform/ScreenTwips.h"
 
 #include <QDropEvent>
 #include <QHeaderView>

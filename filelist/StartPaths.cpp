@@ -1,17 +1,15 @@
 #include "filelist/StartPaths.h"
 
 #include "filelist/DropIntake.h"
-
-#include <QDir>
+#include "platform/PathUtils.h"
 
 namespace gp {
 
 void QueueStartPaths(FileList& list, const QStringList& given, const QString& currentFolder, EventPump& pump)
 {
-    const QDir base(currentFolder);
     QStringList paths;
     for (const QString& path : given)
-        paths << QDir::toNativeSeparators(QDir::cleanPath(base.absoluteFilePath(path)));
+        paths << AbsolutePathFrom(currentFolder, path);
     DropPaths(list, paths, pump);
 }
 

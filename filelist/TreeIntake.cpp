@@ -1,10 +1,10 @@
 #include "filelist/TreeIntake.h"
 
-#include "conversion/ConversionPlan.h"
 #include "filelist/FileList.h"
 #include "filelist/FolderScan.h"
 #include "platform/EventPump.h"
 #include "platform/PathSeparator.h"
+#include "platform/PathUtils.h"
 
 namespace gp {
 

@@ -14,9 +14,4 @@ public:
     virtual bool Open(const QString& target) = 0;
 };
 
-class QtDesktop : public Desktop {
-public:
-    bool Open(const QString& target) override;
-};
-
 }  // namespace gp

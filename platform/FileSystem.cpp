@@ -1,10 +1,37 @@
 #include "platform/FileSystem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace gp {
+
+namespace {
+
+std::int64_t Nanoseconds(const timespec& t)
+{
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+}  // namespace
+
+FileIdentity IdentityOf(const QString& path)
+{
+    FileIdentity identity;
+    struct stat info {};
+    if (path.isEmpty() || path.contains(QChar(0)) || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return identity;
+    identity.exists = true;
+    identity.device = static_cast<std::uint64_t>(info.st_dev);
+    identity.inode = static_cast<std::uint64_t>(info.st_ino);
+    identity.size = static_cast<std::int64_t>(info.st_size);
+    identity.modifiedNs = Nanoseconds(info.st_mtim);
+    identity.changedNs = Nanoseconds(info.st_ctim);
+    return identity;
+}
 
 bool CanReadMetadata(const QString& path)
 {
@@ -24,5 +51,7 @@ QString DesktopLocation()
 }
 
 QString HomeLocation() { return QDir::toNativeSeparators(QDir::homePath()); }
+
+QString CurrentFolder() { return QDir::toNativeSeparators(QDir::currentPath()); }
 
 }  // namespace gp

@@ -1,8 +1,5 @@
 #include "platform/Twips.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <cmath>
 
 namespace gp {
@@ -21,14 +18,5 @@ double PixelsToTwips(double pixels, double logicalDpi)
 {
     return pixels * TwipsPerPixel(logicalDpi);
 }
-
-double ScreenDpi()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInch() : 96.0;
-}
-
-int TwipsToPixels(double twips) { return TwipsToPixels(twips, ScreenDpi()); }
-double PixelsToTwips(double pixels) { return PixelsToTwips(pixels, ScreenDpi()); }
 
 }  // namespace gp

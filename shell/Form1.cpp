@@ -9,13 +9,14 @@
 #include "filelist/ListView.h"
 #include "filelist/Samples.h"
 #include "platform/AppInfo.h"
+#include "platform/CenterWindow.h"
 #include "platform/CursorFile.h"
 #include "platform/EndProgram.h"
+#include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
-#include "platform/Twips.h"
+#include "platform/ScreenTwips.h"
 #include "shell/AccessibleNames.h"
 #include "shell/OptionsPanel.h"
-#include "shell/PathUtils.h"
 #include "shell/SettingKeys.h"
 #include "shell/SettingsStore.h"
 #include "shell/Skin.h"
@@ -91,9 +92,16 @@ Form1::Form1(Form1Environment env)
     NameControls(*this);
 }
 
-// The widgets show list_ and would read it while QWidget tears them down,
-// after the members are gone (a pending relayout of the list does).
-Form1::~Form1() { delete takeCentralWidget(); }
+// The controls point into members (ListView1's model observes the queue and
+// a pending relayout reads it, the reorder helpers use ListView1), and
+// members die before QWidget's destructor would delete the children. So the
+// controls go first, while everything they point at still lives.
+Form1::~Form1()
+{
+    reorder_.reset();
+    reorderView_.reset();
+    delete takeCentralWidget();
+}
 
 void Form1::Form_Load()
 {

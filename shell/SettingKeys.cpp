@@ -1,7 +1,7 @@
 #include "shell/SettingKeys.h"
 
+#include "platform/PathUtils.h"
 #include "shell/NumericText.h"
-#include "shell/PathUtils.h"
 #include "shell/SettingsStore.h"
 
 #include <cmath>

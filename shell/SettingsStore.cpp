@@ -1,9 +1,7 @@
 #include "shell/SettingsStore.h"
 
-#include "shell/HandWrittenIni.h"
-
-#include <QFile>
-#include <QSettings>
+#include "platform/HandWrittenIni.h"
+#include "platform/SettingsFile.h"
 
 #include <algorithm>
 
@@ -23,12 +21,11 @@ bool IsList(const QVariant& value)
 // A value the file format turned into a list (text with commas written by
 // hand): the line's own text, blanks included, where it can be had;
 // otherwise the parts put back together.
-QString ListAsText(const QVariant& value, const QString& filePath, const QString& name)
+QString ListAsText(const QVariant& value, const SettingsFile& file, const QString& name)
 {
-    QFile file(filePath);
     const qsizetype slash = name.indexOf(u'/');
-    if (slash > 0 && file.open(QIODevice::ReadOnly)) {
-        if (const auto line = PlainIniValue(file.readAll(), name.left(slash), name.mid(slash + 1)))
+    if (slash > 0) {
+        if (const auto line = PlainIniValue(file.FileText(), name.left(slash), name.mid(slash + 1)))
             return *line;
     }
     return value.toStringList().join(u',');
@@ -46,28 +43,22 @@ QString AsText(const QVariant& value, bool* ok)
 
 }  // namespace
 
-SettingsStore::SettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarnwick")))
-{
-    // Per user only: a system-wide file must not leak defaults in.
-    settings_->setFallbacksEnabled(false);
-}
+SettingsStore::SettingsStore() : settings_(OpenUserSettings()) {}
 
-SettingsStore::SettingsStore(const QString& filePath)
-    : settings_(std::make_unique<QSettings>(filePath, QSettings::NativeFormat))
-{
-}
+SettingsStore::SettingsStore(const QString& filePath) : settings_(OpenSettingsAt(filePath)) {}
+
+SettingsStore::SettingsStore(std::unique_ptr<SettingsFile> file) : settings_(std::move(file)) {}
 
 SettingsStore::~SettingsStore() = default;
 
-QString SettingsStore::FilePath() const { return settings_->fileName(); }
+QString SettingsStore::FilePath() const { return settings_->FileName(); }
 
 // Every stored spelling of `key` in the section, the exact one first.
 QStringList SettingsStore::StoredNames(const QString& key) const
 {
     const QString wanted = FullName(key);
     QStringList names;
-    for (const QString& name : settings_->allKeys())
+    for (const QString& name : settings_->AllKeys())
         if (name.compare(wanted, Qt::CaseInsensitive) == 0)
             names << name;
     std::stable_partition(names.begin(), names.end(), [&](const QString& n) { return n == wanted; });
@@ -80,9 +71,9 @@ QString SettingsStore::Get(const QString& key, const QString& defaultValue) cons
     ReportTrouble();
     if (names.isEmpty())
         return defaultValue;
-    const QVariant value = settings_->value(names.first());
+    const QVariant value = settings_->Value(names.first());
     if (IsList(value))
-        return ListAsText(value, FilePath(), names.first());
+        return ListAsText(value, *settings_, names.first());
     bool ok = false;
     const QString text = AsText(value, &ok);
     return ok ? text : defaultValue;
@@ -94,26 +85,24 @@ void SettingsStore::Save(const QString& key, const QString& value)
     const QString name = FullName(key);
     for (const QString& other : StoredNames(key))
         if (other != name)
-            settings_->remove(other);
-    settings_->setValue(name, value);
-    // QSettings writes a temporary file, flushes it and renames it over the
-    // old one, so a crash leaves either the old file or the new one.
-    settings_->sync();
+            settings_->Remove(other);
+    settings_->SetValue(name, value);
+    settings_->Sync();  // whole or not at all: see SettingsFile::Sync
     ReportTrouble();
 }
 
 void SettingsStore::ReportTrouble() const
 {
-    const QSettings::Status status = settings_->status();
-    if (status == QSettings::AccessError && !reportedWriteFailure_) {
+    const SettingsFile::Status status = settings_->FileStatus();
+    if (status == SettingsFile::Status::AccessError && !reportedWriteFailure_) {
         reportedWriteFailure_ = true;
         qWarning("Glimmerpress: cannot use the settings file %s; changes last only until the program ends.",
                  qPrintable(FilePath()));
-    } else if (status == QSettings::FormatError && !reportedDamage_) {
+    } else if (status == SettingsFile::Status::FormatError && !reportedDamage_) {
         reportedDamage_ = true;
         // Editors on other systems start UTF-8 files with a byte-order mark;
         // the settings reader reads them whole yet calls them damaged.
-        if (OnlyFlawIsByteOrderMark(FilePath()))
+        if (OnlyFlawIsByteOrderMark(settings_->FileText()))
             return;
         qWarning("Glimmerpress: the settings file %s is damaged; what cannot be read takes its default.",
                  qPrintable(FilePath()));

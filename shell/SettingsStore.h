@@ -9,9 +9,9 @@
 
 #include <memory>
 
-class QSettings;
-
 namespace gp {
+
+class SettingsFile;
 
 class SettingsStore {
 public:
@@ -19,6 +19,8 @@ public:
     SettingsStore();
     // A store kept in `filePath` instead (tests, tools).
     explicit SettingsStore(const QString& filePath);
+    // A store on a file of the caller's (tests).
+    explicit SettingsStore(std::unique_ptr<SettingsFile> file);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -38,7 +40,7 @@ private:
     QStringList StoredNames(const QString& key) const;
     void ReportTrouble() const;
 
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<SettingsFile> settings_;
     mutable bool reportedDamage_ = false;
     mutable bool reportedWriteFailure_ = false;
 };

@@ -2,9 +2,10 @@
 
 #include "filelist/FolderScan.h"
 #include "platform/AppInfo.h"
+#include "platform/CenterWindow.h"
+#include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
-#include "platform/Twips.h"
-#include "shell/PathUtils.h"
+#include "platform/ScreenTwips.h"
 #include "shell/WaitSeconds.h"
 
 #include <QCheckBox>

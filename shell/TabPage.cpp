@@ -1,6 +1,6 @@
 #include "shell/TabPage.h"
 
-#include "platform/Twips.h"
+#include "platform/ScreenTwips.h"
 
 namespace gp {
 

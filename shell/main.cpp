@@ -1,16 +1,16 @@
 #include "filelist/StartPaths.h"
 #include "platform/AppFolder.h"
 #include "platform/AppIdentity.h"
-#include "platform/Desktop.h"
 #include "platform/DialogLook.h"
 #include "platform/EventPump.h"
+#include "platform/FileSystem.h"
+#include "platform/QtDesktop.h"
 #include "platform/QtDialogs.h"
 #include "shell/CommandLine.h"
 #include "shell/Form1.h"
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     form.show();
 
     gp::EventPump pump;
-    const QString startFolder = QDir::currentPath();
+    const QString startFolder = gp::CurrentFolder();
     if (!request.paths.isEmpty())
         QTimer::singleShot(0, &form, [&] { gp::QueueStartPaths(form.List(), request.paths, startFolder, pump); });
     return QApplication::exec();

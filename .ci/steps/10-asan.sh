@@ -1,10 +1,11 @@
 #!/bin/sh
-# The converter and its tests (the whole GIF corpus included) under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# The converter, the desktop program and all their tests (the whole GIF
+# corpus included) under AddressSanitizer and UndefinedBehaviorSanitizer,
+# leak checking on; the desktop tests run on Qt's offscreen platform. The
+# preset leaves out the end-to-end window test (it needs Xvfb and the SWF
+# checker, and the test preset already runs it) and the benchmarks.
 set -eu
 cd "$(dirname "$0")/../.."
 cmake --preset asan
 cmake --build --preset asan -j2
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --preset asan -j2
+ctest --preset asan -j2

@@ -9,9 +9,9 @@
 #include "BenchSurface.h"
 #include "conversion/ConversionPlan.h"
 #include "conversion/ConversionRun.h"
-#include "conversion/ProcessRunner.h"
 #include "filelist/FileList.h"
 #include "platform/PointerState.h"
+#include "platform/ProcessRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>

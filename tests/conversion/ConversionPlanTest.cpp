@@ -1,6 +1,7 @@
 #include "conversion/ConversionPlan.h"
 #include "conversion/DelayRate.h"
-#include "shell/RuntimeError.h"
+#include "platform/PathUtils.h"
+#include "platform/RuntimeError.h"
 
 #include <QLocale>
 

@@ -6,7 +6,7 @@
 #include "conversion/PlayerSearch.h"
 #include "filelist/FileList.h"
 #include "platform/PointerState.h"
-#include "shell/RuntimeError.h"
+#include "platform/RuntimeError.h"
 #include "support/FakeDialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "conversion/ConversionPlan.h"
-#include "conversion/ProcessRunner.h"
+#include "platform/ProcessRunner.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 

@@ -269,6 +269,11 @@ def main():
         return 1
 
     def after(movies, work, env):
+        checker = os.path.join(args.shared, "tools", "swfcheck")
+        if not os.path.isfile(os.path.join(checker, "package-lock.json")):
+            e2erun.log(f"SWF checks skipped: the SWF checker is not at {checker}; put the project's shared/ "
+                       "folder beside the checkout, or name it in GP_SHARED_DIR (CMake cache at configure time)")
+            return
         subprocess.run(["sh", args.setup_swfcheck, args.swfcheck, args.shared], check=True, stdout=subprocess.DEVNULL)
         check_movies(movies, args.swfcheck, work, env)
     return e2erun.run(args.app_dir, args.diagnostics, drive, after)

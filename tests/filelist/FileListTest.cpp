@@ -1,6 +1,6 @@
-#include "filelist/Admission.h"
 #include "filelist/FileList.h"
-#include "shell/RuntimeError.h"
+#include "platform/FileSystem.h"
+#include "platform/RuntimeError.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

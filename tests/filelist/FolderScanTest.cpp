@@ -4,6 +4,7 @@
 #include "filelist/TreeIntake.h"
 #include "filelist/Wildcard.h"
 #include "platform/EventPump.h"
+#include "support/FakeFileTree.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -20,12 +21,12 @@
 namespace gp {
 namespace {
 
-QStringList Walk(const QString& root, int* pumped = nullptr)
+QStringList Walk(const QString& root, int* pumped = nullptr, const FileTree& tree = RealFileTree())
 {
     int calls = 0;
     EventPump pump(std::chrono::milliseconds(0), [&] { ++calls; });
     QStringList folders{root + '/'};
-    CollectSubfolders(folders, true, pump);
+    CollectSubfolders(folders, true, pump, tree);
     if (pumped)
         *pumped = calls;
     for (QString& f : folders)
@@ -68,6 +69,46 @@ TEST(FolderScan, LinksBackIntoTheTreeAreWalkedOnce)
     ASSERT_TRUE(QFile::link(dir.file("tree"), dir.file("tree/sub/loop")));
     ASSERT_TRUE(QFile::link(dir.file("outside"), dir.file("tree/zlink")));
     EXPECT_EQ(Walk(dir.file("tree")), (QStringList{"/", "/sub/", "/zlink/", "/zlink/o1/"}));
+}
+
+// The same cases on a tree held in memory: they need no root rights, no
+// real links and no file system that allows "?" in a name.
+TEST(FolderScanFakeTree, UnreadableFolderIsListedButNotEntered)
+{
+    test::FakeFileTree tree;
+    tree.Folder("/t");
+    tree.Folder("/t/locked", false);
+    tree.Folder("/t/locked/inner");
+    tree.Folder("/t/open");
+    EXPECT_EQ(Walk("/t", nullptr, tree), (QStringList{"/", "/locked/", "/open/"}));
+}
+
+TEST(FolderScanFakeTree, SkipsHiddenAndQuestionMarkFolders)
+{
+    test::FakeFileTree tree;
+    for (const char* f : {"/t", "/t/.hidden", "/t/.hidden/inner", "/t/what?", "/t/what?/inner", "/t/Plain"})
+        tree.Folder(f);
+    tree.File("/t/file.gif");
+    EXPECT_EQ(Walk("/t", nullptr, tree), (QStringList{"/", "/Plain/"}));
+}
+
+TEST(FolderScanFakeTree, LinkLoopIsWalkedOnceAndFilesAreOrdinaryOnly)
+{
+    test::FakeFileTree tree;
+    for (const char* f : {"/t", "/t/sub", "/outside", "/outside/o1"})
+        tree.Folder(f);
+    tree.Link("/t/sub/loop", "/t");
+    tree.Link("/t/zlink", "/outside");
+    tree.Link("/t/broken", "/nowhere");
+    EXPECT_EQ(Walk("/t", nullptr, tree), (QStringList{"/", "/sub/", "/zlink/", "/zlink/o1/"}));
+
+    tree.File("/t/b.gif");
+    tree.File("/t/.a.gif");
+    tree.Fifo("/t/pipe.gif");
+    tree.Link("/t/c.gif", "/t/pipe.gif");
+    tree.Link("/t/d.gif", "/t/b.gif");
+    EXPECT_EQ(ListMatchingFiles("/t", "*.gif", tree), (QStringList{".a.gif", "b.gif", "d.gif"}));
+    EXPECT_EQ(FirstOrdinaryFile("/t", tree), "b.gif");
 }
 
 TEST(FolderScan, UnreadableFolderIsSkipped)

@@ -1,6 +1,6 @@
 #include "filelist/FileList.h"
 #include "filelist/ListView.h"
-#include "platform/Twips.h"
+#include "platform/ScreenTwips.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

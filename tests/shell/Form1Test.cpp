@@ -1,7 +1,7 @@
 #include "filelist/ListView.h"
+#include "platform/PathUtils.h"
 #include "shell/Form1.h"
 #include "shell/OptionsPanel.h"
-#include "shell/PathUtils.h"
 #include "shell/SettingsStore.h"
 #include "shell/TabControl.h"
 #include "Form1Harness.h"

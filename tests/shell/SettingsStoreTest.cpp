@@ -1,5 +1,6 @@
+#include "platform/PathUtils.h"
+#include "platform/SettingsFile.h"
 #include "shell/NumericText.h"
-#include "shell/PathUtils.h"
 #include "shell/SettingKeys.h"
 #include "shell/SettingsStore.h"
 #include "support/TempDir.h"
@@ -155,6 +156,39 @@ TEST(SettingsStore, UnwritableStoreWarnsOnceAndGoesOn)
     EXPECT_EQ(WarningCounter::count, 1);
     EXPECT_EQ(ReadDelay(store), "4");  // the session still has it
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A store whose file can never be written, as a read-only medium gives:
+// values live in memory, every write fails.
+class ReadOnlyFile : public SettingsFile {
+public:
+    int syncs = 0;
+    QString FileName() const override { return QStringLiteral("/read-only/Tarnwick.conf"); }
+    QStringList AllKeys() const override { return values_.keys(); }
+    QVariant Value(const QString& name) const override { return values_.value(name); }
+    void SetValue(const QString& name, const QString& value) override { values_[name] = value; }
+    void Remove(const QString& name) override { values_.remove(name); }
+    void Sync() override { ++syncs; }
+    Status FileStatus() const override { return syncs ? Status::AccessError : Status::Ok; }
+    QByteArray FileText() const override { return {}; }
+
+private:
+    QMap<QString, QVariant> values_;
+};
+
+TEST(SettingsStore, ReadOnlyFileWarnsOnceAndKeepsTheSessionsValues)
+{
+    auto file = std::make_unique<ReadOnlyFile>();
+    ReadOnlyFile* seen = file.get();
+    WarningCounter::count = 0;
+    WarningCounter counter;
+    SettingsStore store(std::move(file));
+    EXPECT_EQ(ReadDelay(store), "1");
+    for (int i = 0; i < 5; ++i)
+        store.Save(setting::Delay, QString::number(i));
+    EXPECT_EQ(seen->syncs, 5);  // every change is tried at once
+    EXPECT_EQ(WarningCounter::count, 1);
+    EXPECT_EQ(ReadDelay(store), "4");
 }
 
 TEST(SettingsStore, DamagedFileKeepsWhatCanBeReadAndIsRewrittenWhole)

@@ -1,12 +1,10 @@
 #pragma once
-// Small stateless path and window helpers shared by start-up, the splash
-// screen and the conversion run.
+// Small stateless path helpers shared by start-up, the splash screen, the
+// intake paths and the conversion run.
 
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
-
-class QWidget;
 
 namespace gp {
 
@@ -21,9 +19,6 @@ QString GetSpecialFolder(int folderId);
 // usable default output folder.
 QString GetDesktopFolder();
 
-// True when the metadata of `path` can be read. Never throws.
-bool FileExists(const QString& path);
-
 // Everything after the last separator (the whole text without one).
 QString GetFileName(const QString& path);
 
@@ -31,11 +26,20 @@ QString GetFileName(const QString& path);
 // InvalidArgumentError for text without a dot.
 QString StripExtension(const QString& text);
 
+// Repairs a root folder joined with one more separator: on Windows every
+// ":\\" becomes ":\", on POSIX a leading "//" becomes "/". A doubled
+// separator elsewhere stays.
+QString CollapseRootSeparator(const QString& path);
+
+// The path with the platform's own separators.
+QString NativeSeparators(const QString& path);
+
+// `path` made absolute from `base` (when relative) and cleaned of "." and
+// ".." parts and doubled separators, with the platform's separators.
+QString AbsolutePathFrom(const QString& base, const QString& path);
+
 // Top-left corner that centres `window` on `screen` (any one unit); a
 // window larger than the screen gets negative coordinates.
 QPointF CenteredPosition(const QSizeF& screen, const QSizeF& window);
-
-// Centres the window on the whole primary screen (not its work area).
-void CenterWindow(QWidget& window);
 
 }  // namespace gp

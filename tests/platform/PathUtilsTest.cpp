@@ -1,5 +1,6 @@
-#include "shell/PathUtils.h"
-#include "shell/RuntimeError.h"
+#include "platform/FileSystem.h"
+#include "platform/PathUtils.h"
+#include "platform/RuntimeError.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 

@@ -18,8 +18,8 @@ namespace gp {
 // line says; nothing for the others and for a key the file does not hold.
 std::optional<QString> PlainIniValue(const QByteArray& fileText, const QString& section, const QString& key);
 
-// True when the file at `path` starts with a UTF-8 byte-order mark and
-// reads without a format error once the mark is left out.
-bool OnlyFlawIsByteOrderMark(const QString& path);
+// True when the file's text starts with a UTF-8 byte-order mark and reads
+// without a format error once the mark is left out.
+bool OnlyFlawIsByteOrderMark(const QByteArray& fileText);
 
 }  // namespace gp

@@ -1,6 +1,5 @@
-#include "shell/HandWrittenIni.h"
+#include "platform/HandWrittenIni.h"
 
-#include <QFile>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -43,12 +42,8 @@ std::optional<QString> PlainIniValue(const QByteArray& fileText, const QString& 
     return found;
 }
 
-bool OnlyFlawIsByteOrderMark(const QString& path)
+bool OnlyFlawIsByteOrderMark(const QByteArray& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = file.readAll();
     if (!text.startsWith(kByteOrderMark))
         return false;
     QTemporaryFile copy;

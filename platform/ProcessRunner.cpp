@@ -1,4 +1,4 @@
-#include "conversion/ProcessRunner.h"
+#include "platform/ProcessRunner.h"
 
 #include <QEventLoop>
 #include <QFileInfo>

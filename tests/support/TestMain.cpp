@@ -1,20 +1,30 @@
-// One main for every test program of the desktop program: widget tests run
-// on Qt's offscreen platform, with settings and desktop folders pointed into
-// a throw-away folder so no test can touch the real user's files.
+// One main for every test program of the desktop program, with settings and
+// desktop folders pointed into a throw-away folder so no test can touch the
+// real user's files. Logic tests run on a QCoreApplication: no widgets and no
+// display plugin. Widget tests (GP_UI_TEST) run a QApplication on Qt's
+// offscreen platform.
+#ifdef GP_UI_TEST
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
+#ifdef GP_UI_TEST
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());  // private (0700), as Qt wants it
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
