@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "gif2swf/Converter.h"
 #include "gif2swf/GifReader.h"
@@ -74,26 +75,24 @@ void Convert(const Options& o, const std::vector<std::string>& inputs, Converter
 {
     if (o.width != 0 || o.height != 0)
         MeasureStage(inputs, converter);
-    if (o.cgi) {
-        for (const std::string& name : inputs)
-            converter.AddInput(name, ReadInputFile(name));
+    // The output file exists (unnamed where it can) from the start, so a
+    // folder we cannot write to is reported before any decoding.
+    std::optional<AtomicFile> file;
+    try {
+        if (!o.cgi)
+            file.emplace(o.output);
+    } catch (const OutputError& e) {
+        throw ConvertError(o.output, e.what());
+    }
+    for (const std::string& name : inputs)
+        converter.AddInput(name, ReadInputFile(name));
+    if (!file) {
         WriteCgi(converter);
         return;
     }
-    // The output file exists (unnamed where it can) from the start, so a
-    // folder we cannot write to is reported before any decoding.
-    AtomicFile file = [&o]() {
-        try {
-            return AtomicFile(o.output);
-        } catch (const OutputError& e) {
-            throw ConvertError(o.output, e.what());
-        }
-    }();
-    for (const std::string& name : inputs)
-        converter.AddInput(name, ReadInputFile(name));
-    converter.Finish(o.output, [&file](const std::uint8_t* p, std::size_t n) { file.Write(p, n); });
+    converter.Finish(o.output, [&file](const std::uint8_t* p, std::size_t n) { file->Write(p, n); });
     try {
-        file.Commit();
+        file->Commit();
     } catch (const OutputError& e) {
         throw ConvertError(o.output, e.what());
     }
