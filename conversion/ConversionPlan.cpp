@@ -3,6 +3,7 @@
 #include "conversion/DelayRate.h"
 #include "platform/PathSeparator.h"
 #include "platform/PathUtils.h"
+#include "platform/RuntimeError.h"
 
 #include <QFile>
 
@@ -42,27 +43,40 @@ QString ManyToOneOutputPath(const QString& outputFolder)
 ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText,
                             const QString& outputFolder, const QString& applicationFolder)
 {
+    const QString outputPath = ManyToOneOutputPath(outputFolder);
+    return ManyToOneJob(queue, RateText(delayText), outputPath, applicationFolder);
+}
+
+ConversionJob ManyToOneJob(const QStringList& queue, const QString& rate, const QString& outputPath,
+                           const QString& applicationFolder)
+{
     ConversionJob job;
-    job.outputPath = ManyToOneOutputPath(outputFolder);
+    job.outputPath = outputPath;
     QString fileList;
     for (const QString& entry : queue)
         fileList += QuotedListItem(entry);
-    const QString rate = RateText(delayText);
     job.program = ConverterPath(applicationFolder);
     job.commandLine = Quoted(job.program) + QStringLiteral(" -r ") + rate + u' ' + fileList
                       + QStringLiteral(" -o ") + Quoted(job.outputPath);
     // The inputs never travel as arguments: neither their number nor their
     // length can reach the argument-size limit, and a name starting with
-    // "-" cannot pass for an option.
+    // "-" cannot pass for an option. One unreadable file leaves only
+    // itself out of the movie; the converter names it.
     job.arguments = QStringList{QStringLiteral("-r"), rate, QStringLiteral("-o"), job.outputPath,
-                                QStringLiteral("--files0-from"), QStringLiteral("-")};
+                                QStringLiteral("--keep-going"), QStringLiteral("--files0-from"), QStringLiteral("-")};
     job.standardInput = NulTerminatedList(queue);
     return job;
 }
 
 QString OneToOneBaseName(const QString& entryPath)
 {
-    return GetFileName(StripExtension(entryPath));
+    // Only the file's own name counts: a dot in a folder name is no
+    // extension, and files without one are ordinary here.
+    const QString name = GetFileName(entryPath);
+    if (name.isEmpty())
+        throw InvalidArgumentError();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > 0 ? name.left(dot) : name;
 }
 
 QString OneToOneOutputPath(const QString& entryPath, const QString& outputFolder)
@@ -73,8 +87,13 @@ QString OneToOneOutputPath(const QString& entryPath, const QString& outputFolder
 ConversionJob PlanOneToOne(const QString& entryPath, const QString& outputFolder,
                            const QString& applicationFolder)
 {
+    return OneToOneJob(entryPath, OneToOneOutputPath(entryPath, outputFolder), applicationFolder);
+}
+
+ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, const QString& applicationFolder)
+{
     ConversionJob job;
-    job.outputPath = OneToOneOutputPath(entryPath, outputFolder);
+    job.outputPath = outputPath;
     job.program = ConverterPath(applicationFolder);
     job.commandLine = Quoted(job.program) + u' ' + Quoted(entryPath) + QStringLiteral(" -o ")
                       + Quoted(job.outputPath);

@@ -36,13 +36,19 @@ QString ConverterPath(const QString& applicationFolder);
 // Output folder + separator + "output.swf", collapsed.
 QString ManyToOneOutputPath(const QString& outputFolder);
 
-// The many-to-one job: `-r RATE -o OUTPUT --files0-from -` with the queue
-// on standard input. Throws DivisionByZeroError when the delay reads as 0.
+// The many-to-one job: `-r RATE -o OUTPUT --keep-going --files0-from -`
+// with the queue on standard input. Throws DivisionByZeroError when the
+// delay reads as 0.
 ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText,
                             const QString& outputFolder, const QString& applicationFolder);
+// The same job writing to `outputPath` at the rate text `rate`.
+ConversionJob ManyToOneJob(const QStringList& queue, const QString& rate, const QString& outputPath,
+                           const QString& applicationFolder);
 
-// The text before the entry's last ".", after its last separator. Throws
-// InvalidArgumentError when the entry holds no "." at all.
+// The entry's file name without its extension: the text after the last
+// separator, cut at its last "." unless that dot is the first character
+// (".hidden.gif" gives ".hidden", ".profile" and "intro" stay whole).
+// Throws InvalidArgumentError when the path ends in a separator.
 QString OneToOneBaseName(const QString& entryPath);
 
 // Output folder + separator + base name + ".swf", collapsed.
@@ -51,5 +57,7 @@ QString OneToOneOutputPath(const QString& entryPath, const QString& outputFolder
 // The one-to-one job for one entry. Throws InvalidArgumentError as above.
 ConversionJob PlanOneToOne(const QString& entryPath, const QString& outputFolder,
                            const QString& applicationFolder);
+// The same job writing to `outputPath`.
+ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, const QString& applicationFolder);
 
 }  // namespace gp

@@ -4,6 +4,7 @@
 
 #include "conversion/NumberedSteps.h"
 #include "conversion/RunSurface.h"
+#include "platform/OutputFolder.h"
 
 #include <QString>
 
@@ -16,10 +17,12 @@ class RunOptions;
 
 class ConversionRun {
 public:
-    // `applicationFolder` holds the converter.
-    ConversionRun(FileList& queue, RunOptions& options, RunSurface surface, QString applicationFolder)
+    // `applicationFolder` holds the converter; `folders` looks at and
+    // creates output folders.
+    ConversionRun(FileList& queue, RunOptions& options, RunSurface surface, QString applicationFolder,
+                  FolderAccess folders = {})
         : queue_(queue), options_(options), surface_(std::move(surface)),
-          applicationFolder_(std::move(applicationFolder)) {}
+          applicationFolder_(std::move(applicationFolder)), folders_(folders) {}
 
     // One run. Each call keeps its own working values, so a run started
     // inside another's wait (nothing is disabled meanwhile) leaves the outer
@@ -34,6 +37,7 @@ private:
     RunOptions& options_;
     RunSurface surface_;
     QString applicationFolder_;
+    FolderAccess folders_;
 };
 
 }  // namespace gp

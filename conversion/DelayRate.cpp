@@ -1,5 +1,6 @@
 #include "conversion/DelayRate.h"
 
+#include "conversion/NumericText.h"
 #include "platform/RuntimeError.h"
 
 #include <limits>
@@ -14,8 +15,14 @@ bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
-double ReadDelayValue(const QString& text)
+double ReadDelayValue(const QString& text, const QLocale& locale)
 {
+    if (const auto number = ParseNumber(text, locale))
+        return *number;
+    const QString localeDecimal = locale.decimalPoint();
+    const auto isDecimal = [&localeDecimal](QChar c) {
+        return c == u'.' || (localeDecimal.size() == 1 && c == localeDecimal[0]);
+    };
     // Gather the number's characters first, then let the C library convert
     // plain ASCII in the "C" form; strtod itself would follow the locale.
     std::string number;
@@ -33,8 +40,8 @@ double ReadDelayValue(const QString& text)
             mantissaDigits = true;
             if (state == State::Sign)
                 state = State::Mantissa;
-        } else if ((state == State::Sign || state == State::Mantissa) && ch == '.') {
-            number += ch;
+        } else if ((state == State::Sign || state == State::Mantissa) && isDecimal(c)) {
+            number += '.';
             state = State::Fraction;
         } else if ((state == State::Mantissa || state == State::Fraction) && mantissaDigits
                    && (ch == 'E' || ch == 'e')) {
@@ -72,9 +79,9 @@ QString FormatRate(double rate)
     return QString::number(rate, 'G', 15);
 }
 
-QString RateText(const QString& delayText)
+QString RateText(const QString& delayText, const QLocale& locale)
 {
-    const double delay = ReadDelayValue(delayText);
+    const double delay = ReadDelayValue(delayText, locale);
     if (delay == 0.0)
         throw DivisionByZeroError();
     return FormatRate(1.0 / delay);

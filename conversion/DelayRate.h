@@ -1,15 +1,19 @@
 #pragma once
 // The many-to-one frame rate: 1 / delay, from the delay text as typed.
 
+#include <QLocale>
 #include <QString>
 
 namespace gp {
 
-// The leading number of `text`, read with "." as decimal point whatever the
-// locale: blanks, tabs and line feeds anywhere are skipped, a sign and an
-// E exponent are honoured, reading stops at the first character that cannot
-// continue the number, and text without a leading number reads as 0.
-double ReadDelayValue(const QString& text);
+// The delay the user typed. Text that passes the delay box's numeric check
+// has the value that check reads, so what the user was allowed to type is
+// what converts. Any other text has its leading number: "." and the
+// locale's decimal separator are both decimal points, blanks, tabs and line
+// feeds anywhere are skipped, a sign and an E exponent are honoured, reading
+// stops at the first character that cannot continue the number, and text
+// without a leading number reads as 0.
+double ReadDelayValue(const QString& text, const QLocale& locale = QLocale());
 
 // General format, at most 15 significant digits, no trailing zeros, and
 // always "." as decimal separator: the converter reads the rate with a
@@ -18,6 +22,6 @@ QString FormatRate(double rate);
 
 // FormatRate(1 / ReadDelayValue(delayText)); throws DivisionByZeroError
 // when the delay reads as 0.
-QString RateText(const QString& delayText);
+QString RateText(const QString& delayText, const QLocale& locale = QLocale());
 
 }  // namespace gp

@@ -4,7 +4,8 @@ namespace gp {
 
 bool OutputWritten(const FileIdentity& before, const FileIdentity& after, const RunResult& result)
 {
-    return result.started && !result.crashed && result.exitCode == 0 && after.exists && after != before;
+    const bool succeeded = result.exitCode == 0 || result.exitCode == kInputsLeftOutExitCode;
+    return result.started && !result.crashed && succeeded && after.exists && after != before;
 }
 
 }  // namespace gp

@@ -10,8 +10,13 @@
 
 namespace gp {
 
-// True when the converter succeeded: it ran, exited with 0, and the output
-// exists and is not the file that was there before it started.
+// The converter's exit status for a movie written without the inputs it
+// could not read (it names them on standard error).
+inline constexpr int kInputsLeftOutExitCode = 3;
+
+// True when the converter succeeded: it ran, exited with 0 (or wrote the
+// movie leaving some inputs out), and the output exists and is not the file
+// that was there before it started.
 bool OutputWritten(const FileIdentity& before, const FileIdentity& after, const RunResult& result);
 
 }  // namespace gp

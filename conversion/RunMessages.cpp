@@ -4,11 +4,15 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace gp {
 
 namespace {
 
-constexpr int kListedFailures = 10;
+// The most entries one list of a message names; a run of hundreds of files
+// must still give a message that fits the screen.
+constexpr int kListedEntries = 10;
 
 // "Try 'gif2swf --help' for more information.": advice for a person at a
 // terminal, about options the program chose, not the user.
@@ -17,55 +21,112 @@ bool IsUsageHint(const QString& line)
     return line.startsWith(QStringLiteral("Try '")) && line.contains(QStringLiteral("--help"));
 }
 
+// The text after the converter's "gif2swf: " (one word, no folder), or
+// nothing when the line does not start so.
+std::optional<QString> AfterProgramName(const QString& line)
+{
+    const qsizetype at = line.indexOf(QStringLiteral(": "));
+    if (at <= 0 || line.left(at).contains(u' ') || line.left(at).contains(u'/'))
+        return std::nullopt;
+    return line.mid(at + 2);
+}
+
 // "gif2swf: /a/z.gif: not a GIF file" becomes "not a GIF file" when
 // /a/z.gif is `input`, which the message names already.
 QString WithoutInputPrefix(const QString& line, const QString& input)
 {
-    if (input.isEmpty())
+    const auto rest = AfterProgramName(line);
+    const QString marker = input + QStringLiteral(": ");
+    if (input.isEmpty() || !rest || !rest->startsWith(marker))
         return line;
-    const QString marker = QStringLiteral(": ") + input + QStringLiteral(": ");
-    const qsizetype at = line.indexOf(marker);
-    // The part before it is the converter's name: one word, no folder.
-    if (at <= 0 || line.left(at).contains(u' ') || line.left(at).contains(u'/'))
-        return line;
-    const QString reason = line.mid(at + marker.size()).trimmed();
+    const QString reason = rest->mid(marker.size()).trimmed();
     return reason.isEmpty() ? line : reason;
+}
+
+// "gif2swf: INPUT: REASON" as the input and its reason, for INPUT among
+// `inputs`. The input may itself hold ": "; the converter's name never does.
+std::optional<EntryNote> NamedInput(const QString& line, const QSet<QString>& inputs)
+{
+    const auto rest = AfterProgramName(line.trimmed());
+    if (!rest)
+        return std::nullopt;
+    for (qsizetype at = rest->indexOf(QStringLiteral(": ")); at > 0; at = rest->indexOf(QStringLiteral(": "), at + 1))
+        if (inputs.contains(rest->left(at)))
+            return EntryNote{rest->left(at), rest->mid(at + 2).trimmed()};
+    return std::nullopt;
+}
+
+// A blank line, `header` and the first entries as "PATH (NOTE)".
+void AppendList(QString& text, const QString& header, const QList<EntryNote>& entries)
+{
+    if (entries.isEmpty())
+        return;
+    text += QStringLiteral("\n\n") + header;
+    for (qsizetype i = 0; i < entries.size() && i < kListedEntries; ++i) {
+        text += u'\n' + entries[i].path;
+        if (!entries[i].note.isEmpty())
+            text += QStringLiteral(" (") + entries[i].note + u')';
+    }
+    if (entries.size() > kListedEntries)
+        text += QStringLiteral("\nand %1 more").arg(entries.size() - kListedEntries);
+}
+
+QString Files(qsizetype n) { return n == 1 ? QStringLiteral("1 file was") : QStringLiteral("%1 files were").arg(n); }
+
+void AppendNamingLists(QString& text, const RunOutcome& outcome)
+{
+    AppendList(text, Files(outcome.renamed.size()) + QStringLiteral(" saved under a new name, since theirs was taken:"),
+               outcome.renamed);
+    AppendList(text, Files(outcome.skipped.size()) + QStringLiteral(" skipped, since their output exists:"),
+               outcome.skipped);
 }
 
 }  // namespace
 
 QString NoFilesMessage() { return QStringLiteral("No files added."); }
 
-QString ManyToOneDoneMessage(const QString& outputPath)
+QString ManyToOneDoneMessage(const QString& outputPath, const RunOutcome& outcome)
 {
-    return QStringLiteral("Done.\n\nSWF file created: ") + outputPath;
+    QString text = QStringLiteral("Done.\n\nSWF file created: ") + outputPath;
+    AppendList(text, QStringLiteral("%1 of %2 files could not be read and were left out:")
+                         .arg(outcome.leftOut.size()).arg(outcome.attempted), outcome.leftOut);
+    if (!outcome.keptOutput.isEmpty())
+        text += QStringLiteral("\n\n") + outcome.keptOutput + QStringLiteral(" was there already and is kept.");
+    return text;
 }
 
-QString OneToOneDoneMessage(const QString& outputFolderText)
+QString OneToOneDoneMessage(const QString& outputFolderText, const RunOutcome& outcome)
 {
-    return QStringLiteral("Done.\n\nOutput SWF files are located in ") + outputFolderText;
+    QString text = QStringLiteral("Done.\n\nOutput SWF files are located in ") + outputFolderText;
+    AppendNamingLists(text, outcome);
+    return text;
 }
 
-QString ManyToOneFailedMessage(const QString& reason)
-{
-    const QString failed = QStringLiteral("Conversion failed.");
-    return reason.isEmpty() ? failed : failed + QStringLiteral("\n\n") + reason;
-}
-
-QString OneToOneFailedMessage(const QList<FailedEntry>& failed, int attempted)
+QString ManyToOneFailedMessage(const QString& reason, const RunOutcome& outcome)
 {
     QString text = QStringLiteral("Conversion failed.");
-    if (failed.isEmpty())
-        return text;
-    text += QStringLiteral("\n\n%1 of %2 files could not be converted:").arg(failed.size()).arg(attempted);
-    for (qsizetype i = 0; i < failed.size() && i < kListedFailures; ++i) {
-        text += u'\n' + failed[i].path;
-        if (!failed[i].reason.isEmpty())
-            text += QStringLiteral(" (") + failed[i].reason + u')';
-    }
-    if (failed.size() > kListedFailures)
-        text += QStringLiteral("\nand %1 more").arg(failed.size() - kListedFailures);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    AppendList(text, QStringLiteral("%1 of %2 files could not be read:").arg(outcome.leftOut.size()).arg(outcome.attempted),
+               outcome.leftOut);
     return text;
+}
+
+QString OneToOneFailedMessage(const RunOutcome& outcome, const QString& reason)
+{
+    QString text = QStringLiteral("Conversion failed.");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    AppendList(text, QStringLiteral("%1 of %2 files could not be converted:").arg(outcome.failed.size()).arg(outcome.attempted),
+               outcome.failed);
+    AppendNamingLists(text, outcome);
+    return text;
+}
+
+QString ManyToOneSkippedMessage(const QString& outputPath)
+{
+    return QStringLiteral("Nothing converted.\n\n") + outputPath
+           + QStringLiteral(" exists already, and existing output files are to be skipped.");
 }
 
 QString FailureReason(const RunResult& result, const QString& program, int maxLines, const QString& input)
@@ -87,6 +148,24 @@ QString FailureReason(const RunResult& result, const QString& program, int maxLi
     if (result.crashed)
         return GetFileName(program) + QStringLiteral(" crashed");
     return {};
+}
+
+QList<EntryNote> NamedInputs(const QString& errorOutput, const QSet<QString>& inputs)
+{
+    QList<EntryNote> named;
+    for (const QString& line : errorOutput.split(u'\n'))
+        if (const auto entry = NamedInput(line, inputs); entry && !entry->note.startsWith(QStringLiteral("warning:")))
+            named.append(*entry);
+    return named;
+}
+
+QString OtherLines(const QString& errorOutput, const QSet<QString>& inputs)
+{
+    QStringList other;
+    for (const QString& line : errorOutput.split(u'\n'))
+        if (!NamedInput(line, inputs))
+            other << line;
+    return other.join(u'\n');
 }
 
 }  // namespace gp

@@ -4,27 +4,51 @@
 #include "platform/ProcessRunner.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace gp {
 
-// One queue entry whose output was not written, with why, when known.
-struct FailedEntry {
+// One queue entry the message names, with a note: why it failed or was
+// left out, the name it was saved under, the file that made it skip.
+struct EntryNote {
     QString path;
-    QString reason;
+    QString note;
+};
+
+// Everything about one run that its final message reports beyond its
+// first line, each list in queue order.
+struct RunOutcome {
+    int attempted = 0;          // entries read (one to one) or queued (many to one)
+    QList<EntryNote> failed;    // not converted
+    QList<EntryNote> leftOut;   // many to one: not in the movie
+    QList<EntryNote> renamed;   // saved under a numbered name
+    QList<EntryNote> skipped;   // not converted, since the output exists
+    QString keptOutput;         // many to one: the earlier movie that was kept
 };
 
 QString NoFilesMessage();
-QString ManyToOneDoneMessage(const QString& outputPath);
-QString OneToOneDoneMessage(const QString& outputFolderText);
 
-// "Conversion failed.", then, after an empty line, the reason when there is one.
-QString ManyToOneFailedMessage(const QString& reason);
+// "Done." CR CR "SWF file created: " and the path, then what the outcome
+// says: the files left out of the movie, the earlier movie kept.
+QString ManyToOneDoneMessage(const QString& outputPath, const RunOutcome& outcome = {});
+// "Done." CR CR "Output SWF files are located in " and the folder text,
+// then the files renamed or skipped.
+QString OneToOneDoneMessage(const QString& outputFolderText, const RunOutcome& outcome = {});
 
-// "Conversion failed.", then, after an empty line, "K of N files could not
-// be converted:" and the first failed entries, one a line, with their
-// reasons; "and M more" when the list is cut short.
-QString OneToOneFailedMessage(const QList<FailedEntry>& failed, int attempted);
+// "Conversion failed.", then, after an empty line, the reason when there is
+// one, and the files the converter could not read.
+QString ManyToOneFailedMessage(const QString& reason, const RunOutcome& outcome = {});
+
+// "Conversion failed.", then, after an empty line, the reason that stopped
+// the run when there is one, "K of N files could not be converted:" and
+// the first failed entries, one a line, with their reasons; "and M more"
+// when the list is cut short; then the renamed and skipped files in the
+// same form.
+QString OneToOneFailedMessage(const RunOutcome& outcome, const QString& reason = {});
+
+// Many to one with the output file there already and "skip": nothing ran.
+QString ManyToOneSkippedMessage(const QString& outputPath);
 
 // Why a conversion failed, in at most `maxLines` lines: the first lines the
 // converter wrote to standard error, without its usage hints and, for lines
@@ -34,5 +58,11 @@ QString OneToOneFailedMessage(const QList<FailedEntry>& failed, int attempted);
 // counts as nothing: its failure was reported already).
 QString FailureReason(const RunResult& result, const QString& program, int maxLines,
                       const QString& input = {});
+
+// The inputs the converter named in "gif2swf: INPUT: REASON" lines, for
+// INPUT among `inputs`, in the order named; warnings are not counted.
+QList<EntryNote> NamedInputs(const QString& errorOutput, const QSet<QString>& inputs);
+// The lines that name none of `inputs`.
+QString OtherLines(const QString& errorOutput, const QSet<QString>& inputs);
 
 }  // namespace gp

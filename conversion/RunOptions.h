@@ -6,13 +6,24 @@
 
 namespace gp {
 
+// Option1 and Option2 as one value; both clear (a hand-edited settings
+// file can say so) is no mode: a run then converts nothing.
+enum class ConversionMode { None, ManyToOne, OneToOne };
+
+// What a run does with an output name that a file holds already.
+enum class ExistingOutput {
+    Replace,   // write over it
+    KeepBoth,  // write the new movie as "name-2.swf" (or -3 ...)
+    Skip,      // convert nothing for it
+};
+
 class RunOptions {
 public:
     virtual ~RunOptions() = default;
-    virtual bool ManyToOneSelected() const = 0;   // Option1
-    virtual bool OneToOneSelected() const = 0;    // Option2
-    virtual QString DelayText() const = 0;        // Text1
-    virtual QString OutputFolderText() const = 0; // Text2
+    virtual ConversionMode Mode() const = 0;       // Option1 / Option2
+    virtual QString DelayText() const = 0;         // Text1
+    virtual QString OutputFolderText() const = 0;  // Text2
+    virtual ExistingOutput IfOutputExists() const = 0;  // Combo1
     // Writes Text2 the way typing would, so its change handling saves it.
     virtual void SetOutputFolderText(const QString& text) = 0;
 };

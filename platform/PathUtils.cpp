@@ -55,6 +55,21 @@ QString AbsolutePathFrom(const QString& base, const QString& path)
     return NativeSeparators(QDir::cleanPath(QDir(base).absoluteFilePath(path)));
 }
 
+QString ExpandHome(const QString& folder)
+{
+    if (folder == u'~')
+        return HomeLocation();
+    if (folder.startsWith(u'~') && folder.size() > 1 && folder[1] == Separator())
+        return HomeLocation() + folder.mid(1);
+    return folder;
+}
+
+QString FolderOf(const QString& path)
+{
+    const qsizetype p = path.lastIndexOf(Separator());
+    return p <= 0 ? SeparatorText() : path.left(p);
+}
+
 QPointF CenteredPosition(const QSizeF& screen, const QSizeF& window)
 {
     return {(screen.width() - window.width()) / 2.0, (screen.height() - window.height()) / 2.0};

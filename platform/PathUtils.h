@@ -38,6 +38,14 @@ QString NativeSeparators(const QString& path);
 // ".." parts and doubled separators, with the platform's separators.
 QString AbsolutePathFrom(const QString& base, const QString& path);
 
+// The folder text with a leading "~" or "~/" standing for the home folder,
+// as a shell reads it; any other text unchanged.
+QString ExpandHome(const QString& folder);
+
+// Everything before the last separator; the root for a path directly in
+// it ("/output.swf") or without any separator.
+QString FolderOf(const QString& path);
+
 // Top-left corner that centres `window` on `screen` (any one unit); a
 // window larger than the screen gets negative coordinates.
 QPointF CenteredPosition(const QSizeF& screen, const QSizeF& window);

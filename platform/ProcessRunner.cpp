@@ -12,7 +12,8 @@ namespace gp {
 
 namespace {
 
-constexpr qsizetype kErrorOutputLimit = 64 * 1024;
+// Enough for a line about every input of a long queue that was left out.
+constexpr qsizetype kErrorOutputLimit = 1024 * 1024;
 
 QString SystemMessage(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
 

@@ -22,7 +22,7 @@ struct RunResult {
     int exitCode = 0;        // the program's exit code, or a negative start-failure code
     bool started = false;
     bool crashed = false;
-    QString errorOutput;     // what it wrote to standard error (first 64 KiB)
+    QString errorOutput;     // what it wrote to standard error (first MiB)
     QString startError;      // why it could not start: the system's message for the errno
 };
 

@@ -6,7 +6,9 @@
 #include "shell/OptionsPanel.h"
 #include "shell/TabControl.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,10 @@ void NameControls(Form1& form)
     // Its caption "..." says nothing when read aloud.
     options.PushButton2()->setAccessibleName(QStringLiteral("Browse for the output folder"));
     options.PushButton2()->setAccessibleDescription(options.Frame2()->title());
+    // Screen readers read a combo box as its choice and find what it
+    // chooses through its label (the buddy); its list of choices needs a
+    // name of its own: the label's, without the colon that ends a caption.
+    options.Combo1()->view()->setAccessibleName(options.Label2()->text().chopped(1));
 
     form.ListView1()->setAccessibleName(FileListCaption());
     form.ProgressBar1()->setAccessibleName(QStringLiteral("Conversion progress"));

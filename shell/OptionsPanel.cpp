@@ -1,12 +1,13 @@
 #include "shell/OptionsPanel.h"
 
 #include "platform/Dialogs.h"
-#include "shell/NumericText.h"
+#include "conversion/NumericText.h"
 #include "shell/SettingKeys.h"
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,7 +26,7 @@ W* Make(QWidget* parent, const char* name, const QString& caption = {})
     widget->setObjectName(QLatin1String(name));
     if constexpr (std::is_same_v<W, QGroupBox>)
         widget->setTitle(caption);
-    else if constexpr (!std::is_same_v<W, QLineEdit>)
+    else if constexpr (!std::is_same_v<W, QLineEdit> && !std::is_same_v<W, QComboBox>)
         widget->setText(caption);
     return widget;
 }
@@ -68,6 +69,12 @@ void OptionsPanel::Build()
     pushButton2_ = Make<QPushButton>(frame2_, "PushButton2", QStringLiteral("..."));
     pushButton1_ = Make<QPushButton>(this, "PushButton1",
                                      QStringLiteral("Download \"Flash Movie Player\" To View SWF File Results"));
+    // What a run does with an output name a file holds already; the item
+    // order is the stored index.
+    label2_ = Make<QLabel>(this, "Label2", QStringLiteral("If an output file exists:"));
+    combo1_ = Make<QComboBox>(this, "Combo1");
+    combo1_->addItems({QStringLiteral("Replace it"), QStringLiteral("Keep both"), QStringLiteral("Skip the file")});
+    label2_->setBuddy(combo1_);
 
     Place(*frame1_, 240, 480, 7080, 1530);
     option1_->setGeometry(DesignRect(240, 300, 6375, 255));
@@ -78,10 +85,12 @@ void OptionsPanel::Build()
     text2_->setGeometry(DesignRect(240, 300, 5775, 390));
     pushButton2_->setGeometry(DesignRect(6120, 300, 705, 390));
     Place(*pushButton1_, 240, 3060, 7065, 390);
+    Place(*label2_, 240, 3630, 2535, 270);
+    Place(*combo1_, 2880, 3570, 2400, 390);
 
     for (QWidget* widget : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
                             static_cast<QWidget*>(option1_), static_cast<QWidget*>(option2_),
-                            static_cast<QWidget*>(label1_)})
+                            static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_)})
         PaintWhite(widget);
 
     // One exclusive group; SetModeButton lifts the exclusivity to clear both.
@@ -102,6 +111,7 @@ void OptionsPanel::Connect()
     });
     connect(text1_, &QLineEdit::textChanged, this, &OptionsPanel::Text1_Change);
     connect(text2_, &QLineEdit::textChanged, this, &OptionsPanel::Text2_Change);
+    connect(combo1_, &QComboBox::currentIndexChanged, this, &OptionsPanel::Combo1_Click);
     text1_->installEventFilter(this);
 }
 
@@ -109,12 +119,15 @@ void OptionsPanel::Restore()
 {
     text2_->setText(ReadOutputFolder(store_));
     text1_->setText(ReadDelay(store_));
-    SetOption1(ReadManyToOne(store_));
-    SetOption2(ReadOneToOne(store_));
+    SetMode(ReadMode(store_));
+    combo1_->setCurrentIndex(static_cast<int>(ReadIfOutputExists(store_)));
 }
 
-void OptionsPanel::SetOption1(bool selected) { SetModeButton(option1_, selected); }
-void OptionsPanel::SetOption2(bool selected) { SetModeButton(option2_, selected); }
+void OptionsPanel::SetMode(ConversionMode mode)
+{
+    SetModeButton(option1_, mode == ConversionMode::ManyToOne);
+    SetModeButton(option2_, mode == ConversionMode::OneToOne);
+}
 
 void OptionsPanel::SetModeButton(QRadioButton* button, bool selected)
 {
@@ -128,8 +141,14 @@ void OptionsPanel::SetModeButton(QRadioButton* button, bool selected)
     mode_->setExclusive(true);
 }
 
-bool OptionsPanel::ManyToOneSelected() const { return option1_->isChecked(); }
-bool OptionsPanel::OneToOneSelected() const { return option2_->isChecked(); }
+ConversionMode OptionsPanel::Mode() const
+{
+    if (option1_->isChecked())
+        return ConversionMode::ManyToOne;
+    return option2_->isChecked() ? ConversionMode::OneToOne : ConversionMode::None;
+}
+
+ExistingOutput OptionsPanel::IfOutputExists() const { return static_cast<ExistingOutput>(combo1_->currentIndex()); }
 QString OptionsPanel::DelayText() const { return text1_->text(); }
 QString OptionsPanel::OutputFolderText() const { return text2_->text(); }
 void OptionsPanel::SetOutputFolderText(const QString& text) { text2_->setText(text); }
@@ -161,6 +180,7 @@ void OptionsPanel::Option1_Click() { SaveMode(); }
 void OptionsPanel::Option2_Click() { SaveMode(); }
 void OptionsPanel::Text1_Change() { store_.Save(setting::Delay, text1_->text()); }
 void OptionsPanel::Text2_Change() { store_.Save(setting::Text2, text2_->text()); }
+void OptionsPanel::Combo1_Click() { store_.Save(setting::Combo1, QString::number(combo1_->currentIndex())); }
 
 void OptionsPanel::Text1_LostFocus()
 {

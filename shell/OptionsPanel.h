@@ -9,6 +9,7 @@
 #include "shell/TabPage.h"
 
 class QButtonGroup;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,20 +26,18 @@ class OptionsPanel : public TabPage, public RunOptions {
 public:
     OptionsPanel(SettingsStore& store, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // Start-up: output folder, delay, then the two mode buttons from the
-    // store, through the same change handling as the user's edits.
+    // Start-up: output folder, delay, the mode buttons and what to do with
+    // existing outputs from the store, through the same change handling as
+    // the user's edits.
     void Restore();
 
-    // Sets a mode button as assigning its value does: selecting one clears
-    // the other, clearing one leaves the other as it is (so both can be
-    // clear).
-    void SetOption1(bool selected);
-    void SetOption2(bool selected);
+    // Selects the mode's button, which clears the other; no mode clears both.
+    void SetMode(ConversionMode mode);
 
-    bool ManyToOneSelected() const override;
-    bool OneToOneSelected() const override;
+    ConversionMode Mode() const override;
     QString DelayText() const override;
     QString OutputFolderText() const override;
+    ExistingOutput IfOutputExists() const override;
     void SetOutputFolderText(const QString& text) override;
 
     QGroupBox* Frame1() const { return frame1_; }
@@ -50,6 +49,8 @@ public:
     QLineEdit* Text2() const { return text2_; }
     QPushButton* PushButton2() const { return pushButton2_; }
     QPushButton* PushButton1() const { return pushButton1_; }
+    QLabel* Label2() const { return label2_; }
+    QComboBox* Combo1() const { return combo1_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +66,7 @@ private:
     void Text1_Change();
     void Text1_LostFocus();
     void Text2_Change();
+    void Combo1_Click();
 
     SettingsStore& store_;
     Dialogs& dialogs_;
@@ -77,6 +79,8 @@ private:
     QLineEdit* text2_ = nullptr;
     QPushButton* pushButton2_ = nullptr;
     QPushButton* pushButton1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QComboBox* combo1_ = nullptr;
     QButtonGroup* mode_ = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "shell/SettingKeys.h"
 
+#include "conversion/NumericText.h"
 #include "platform/PathUtils.h"
-#include "shell/NumericText.h"
 #include "shell/SettingsStore.h"
 
 #include <cmath>
@@ -13,6 +13,16 @@ namespace {
 bool ReadTruth(const SettingsStore& store, const QString& key, bool fallback)
 {
     return ToTruth(store.Get(key, fallback ? QStringLiteral("1") : QStringLiteral("0"))).value_or(fallback);
+}
+
+// A number rounded to the nearest index below `count`, else 0.
+int ReadIndex(const SettingsStore& store, QLatin1String key, int count)
+{
+    const auto number = ParseNumber(store.Get(key, QStringLiteral("0")));
+    if (!number)
+        return 0;
+    const double index = std::nearbyint(*number);  // halves go to the even neighbour
+    return index >= 0 && index < count ? static_cast<int>(index) : 0;
 }
 
 }  // namespace
@@ -39,13 +49,18 @@ bool ReadManyToOne(const SettingsStore& store) { return ReadTruth(store, setting
 
 bool ReadOneToOne(const SettingsStore& store) { return ReadTruth(store, setting::Option2, false); }
 
-int ReadSelectedTab(const SettingsStore& store, int tabCount)
+ConversionMode ReadMode(const SettingsStore& store)
 {
-    const auto number = ParseNumber(store.Get(setting::TabControl1, QStringLiteral("0")));
-    if (!number)
-        return 0;
-    const double index = std::nearbyint(*number);  // halves go to the even neighbour
-    return index >= 0 && index < tabCount ? static_cast<int>(index) : 0;
+    if (ReadOneToOne(store))
+        return ConversionMode::OneToOne;
+    return ReadManyToOne(store) ? ConversionMode::ManyToOne : ConversionMode::None;
+}
+
+int ReadSelectedTab(const SettingsStore& store, int tabCount) { return ReadIndex(store, setting::TabControl1, tabCount); }
+
+ExistingOutput ReadIfOutputExists(const SettingsStore& store)
+{
+    return static_cast<ExistingOutput>(ReadIndex(store, setting::Combo1, 3));
 }
 
 bool ReadSplashSuppressed(const SettingsStore& store)

@@ -3,6 +3,8 @@
 // is absent or its text does not convert, and the conversion. Values are
 // stored as text; truth values as the words True and False.
 
+#include "conversion/RunOptions.h"
+
 #include <QLatin1String>
 #include <QString>
 
@@ -19,6 +21,7 @@ inline constexpr QLatin1String Option1("Option1");          // many to one: True
 inline constexpr QLatin1String Option2("Option2");          // one to one: True / False
 inline constexpr QLatin1String TabControl1("TabControl1");  // front tab, 0-based index
 inline constexpr QLatin1String ShowAgain("ShowAgain");      // splash check box: 0 or 1
+inline constexpr QLatin1String Combo1("Combo1");            // if an output file exists: 0 replace, 1 keep both, 2 skip
 // The window placement in twips, written at shut-down and never read.
 inline constexpr QLatin1String Left("Left");
 inline constexpr QLatin1String Top("Top");
@@ -38,6 +41,11 @@ bool ReadOneToOne(const SettingsStore& store);         // default "0": false
 // A number rounded to the nearest tab; default "0", also for an index
 // outside 0 to tabCount - 1.
 int ReadSelectedTab(const SettingsStore& store, int tabCount);
+// Both mode keys as one mode: Option2 wins when both are set, as it is
+// restored last; neither set is no mode.
+ConversionMode ReadMode(const SettingsStore& store);
+// The index in Combo1, as ReadSelectedTab reads a tab; default "0": replace.
+ExistingOutput ReadIfOutputExists(const SettingsStore& store);
 // Any number but 0 suppresses the splash; default "0".
 bool ReadSplashSuppressed(const SettingsStore& store);
 

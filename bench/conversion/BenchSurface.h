@@ -15,10 +15,13 @@ namespace bench {
 class FixedOptions : public gp::RunOptions {
 public:
     FixedOptions(bool manyToOne, QString folder) : manyToOne_(manyToOne), folder_(std::move(folder)) {}
-    bool ManyToOneSelected() const override { return manyToOne_; }
-    bool OneToOneSelected() const override { return !manyToOne_; }
+    gp::ConversionMode Mode() const override
+    {
+        return manyToOne_ ? gp::ConversionMode::ManyToOne : gp::ConversionMode::OneToOne;
+    }
     QString DelayText() const override { return QStringLiteral("1"); }
     QString OutputFolderText() const override { return folder_; }
+    gp::ExistingOutput IfOutputExists() const override { return gp::ExistingOutput::Replace; }
     void SetOutputFolderText(const QString& text) override { folder_ = text; }
 
 private:

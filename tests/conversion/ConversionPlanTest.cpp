@@ -22,7 +22,7 @@ TEST(ConversionPlan, ManyToOneBuildsTheExactCommandLine)
               R"("/opt/tools/gif2swf" -r 0.5 "/pics/a.gif" "/pics/b.gif"  -o "/out//output.swf")");
     EXPECT_EQ(job.program, "/opt/tools/gif2swf");
     // The queue goes to standard input, never into the argument vector.
-    EXPECT_EQ(job.arguments, (QStringList{"-r", "0.5", "-o", "/out//output.swf", "--files0-from", "-"}));
+    EXPECT_EQ(job.arguments, (QStringList{"-r", "0.5", "-o", "/out//output.swf", "--keep-going", "--files0-from", "-"}));
     EXPECT_EQ(job.standardInput, QByteArray("/pics/a.gif\0/pics/b.gif\0", 24));
 }
 
@@ -51,15 +51,20 @@ TEST(ConversionPlan, OutputPathsForEveryKindOfOutputFolder)
     }
 }
 
-TEST(ConversionPlan, BaseNameCutsAtTheLastDotOfTheWholePath)
+TEST(ConversionPlan, BaseNameComesFromTheFileNameAlone)
 {
     EXPECT_EQ(OneToOneBaseName("/pics/cat.gif"), "cat");
     EXPECT_EQ(OneToOneBaseName("/pics/cat.anim.gif"), "cat.anim");
-    EXPECT_EQ(OneToOneBaseName("/my.pics/cat"), "my");  // a dot in a folder name counts
-    EXPECT_THROW(OneToOneBaseName("/pics/cat"), InvalidArgumentError);
+    EXPECT_EQ(OneToOneBaseName("/courses/lesson.v2/intro"), "intro");  // never the folder's
+    EXPECT_EQ(OneToOneBaseName("/pics/cat"), "cat");
+    EXPECT_EQ(OneToOneBaseName("/home/u/.hidden.gif"), ".hidden");
+    EXPECT_EQ(OneToOneBaseName("/home/u/.profile"), ".profile");
+    EXPECT_EQ(OneToOneBaseName("cat.gif"), "cat");
+    EXPECT_EQ(PlanOneToOne("/courses/lesson.v2/outro", "/out/", kApp).outputPath, "/out//outro.swf");
+    EXPECT_THROW(OneToOneBaseName("/pics/"), InvalidArgumentError);
     try {
-        PlanOneToOne("/pics/cat", "/out/", kApp);
-        FAIL() << "no error for a path without a dot";
+        PlanOneToOne("/pics/", "/out/", kApp);
+        FAIL() << "no error for a path without a file name";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.description(), "Invalid procedure call or argument");
     }
@@ -79,7 +84,7 @@ TEST(ConversionPlan, PathsWithQuotesBlanksDashesAndNewlinesStayWhole)
     const QString newline = QStringLiteral("/pics/two\nlines.gif");
     const ConversionJob job = PlanManyToOne({odd, newline}, "1", "/out dir/", kApp);
     EXPECT_EQ(job.standardInput, odd.toUtf8() + '\0' + newline.toUtf8() + '\0');
-    EXPECT_EQ(job.arguments.size(), 6);
+    EXPECT_EQ(job.arguments.size(), 7);
     EXPECT_EQ(job.arguments.at(3), "/out dir//output.swf");
 }
 
@@ -111,6 +116,14 @@ TEST(DelayRate, ReadsTheLeadingNumberLikeTheRuntime)
         EXPECT_DOUBLE_EQ(ReadDelayValue(text), value) << text;
 }
 
+TEST(DelayRate, TheValueTheNumericCheckAcceptsIsTheValueConverted)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(RateText("1,000", english), "0.001");  // grouped thousands, as the check reads them
+    EXPECT_EQ(RateText("1,5", english), "1");        // not numeric: the leading number
+    EXPECT_EQ(RateText(" 2.5 ", english), "0.4");
+}
+
 TEST(DelayRate, ZeroDelayIsADivisionByZero)
 {
     for (const char* text : {"0", "", "abc", "0,5", " 0.0 "}) {
@@ -137,6 +150,12 @@ TEST(DelayRate, CommaLocaleStillWritesAPoint)
     EXPECT_EQ(RateText("3"), "0.333333333333333");
     EXPECT_DOUBLE_EQ(ReadDelayValue("0.25"), 0.25);
     EXPECT_EQ(PlanManyToOne({"/a.gif"}, "0.5", "/o", kApp).arguments.at(1), "2");
+    // The comma the delay box accepts here is a decimal point for the rate too.
+    EXPECT_EQ(RateText("0,5"), "2");
+    EXPECT_EQ(RateText("2,5"), "0.4");
+    EXPECT_EQ(RateText("1.000,5"), FormatRate(1 / 1000.5));
+    EXPECT_EQ(RateText(" 0 , 2 5 x"), "4");  // not numeric: still its leading number
+    EXPECT_EQ(PlanManyToOne({"/a.gif"}, "0,5", "/o", kApp).arguments.at(1), "2");
 
     std::setlocale(LC_ALL, restore.c_str());
     QLocale::setDefault(saved);

@@ -74,7 +74,7 @@ protected:
 
 TEST_F(ConversionRunTest, EmptyQueueSaysSoAndTouchesNothingElse)
 {
-    options.manyToOne = true;
+    options.mode = ConversionMode::ManyToOne;
     pointer.Set(Pointer::Hand);
     run.Start();
     EXPECT_EQ(MessageTexts(), QStringList{"No files added."});
@@ -97,7 +97,7 @@ TEST_F(ConversionRunTest, NeitherModeConvertsNothingAndEndsQuietly)
 TEST_F(ConversionRunTest, ManyToOneSuccessNamesTheOutputAfterTheReset)
 {
     ScopedEnv write("FAKE_TOOL_WRITE", "1");
-    options.manyToOne = true;
+    options.mode = ConversionMode::ManyToOne;
     options.delay = "0.5";
     Queue({"/q/a.gif", "/q/b.gif", "/q/c.gif"});
     dialogs.onMessage = [&](const auto&) {
@@ -106,7 +106,7 @@ TEST_F(ConversionRunTest, ManyToOneSuccessNamesTheOutputAfterTheReset)
     };
     run.Start();
     EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nSWF file created: " + Slash("output.swf")});
-    EXPECT_EQ(ConverterRuns(), QStringList{"-r\t2\t-o\t" + Slash("output.swf") + "\t--files0-from\t-"});
+    EXPECT_EQ(ConverterRuns(), QStringList{"-r\t2\t-o\t" + Slash("output.swf") + "\t--keep-going\t--files0-from\t-"});
     EXPECT_EQ(ConverterInputs(), (QStringList{"/q/a.gif", "/q/b.gif", "/q/c.gif"}));
     ASSERT_EQ(progress.size(), 5u);  // the bar runs while the list is built
     EXPECT_DOUBLE_EQ(progress[0], 100.0 / 3);
@@ -118,7 +118,7 @@ TEST_F(ConversionRunTest, ManyToOneSuccessNamesTheOutputAfterTheReset)
 TEST_F(ConversionRunTest, ManyToOneFailureIsNeverHiddenByAnEarlierOutput)
 {
     const QString stale = out.write("output.swf", "earlier run");
-    options.manyToOne = true;
+    options.mode = ConversionMode::ManyToOne;
     Queue({"/q/a.gif"});
     struct Case { const char* write; const char* exit; const char* errors; QString expected; };
     const Case cases[] = {
@@ -148,7 +148,7 @@ TEST_F(ConversionRunTest, ManyToOneFailureIsNeverHiddenByAnEarlierOutput)
 TEST_F(ConversionRunTest, AConverterThatCannotStartIsReportedWithTheSystemsReason)
 {
     QFile::remove(app.file("gif2swf"));
-    options.manyToOne = true;
+    options.mode = ConversionMode::ManyToOne;
     Queue({"/q/a.gif"});
     run.Start();
     EXPECT_EQ(MessageTexts(),
@@ -160,12 +160,15 @@ TEST_F(ConversionRunTest, AConverterThatCannotStartIsReportedWithTheSystemsReaso
     EXPECT_EQ(MessageTexts(),
               QStringList{"Conversion failed.\n\nCould not start " + app.file("gif2swf") + ": Permission denied"});
 
-    options.manyToOne = false;
-    options.oneToOne = true;
+    // One to one names it once and starts nothing more.
+    options.mode = ConversionMode::OneToOne;
+    Queue({"/q/b.gif", "/q/c.gif"});
     dialogs.messages.clear();
+    progress.clear();
     run.Start();
-    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\n1 of 1 files could not be converted:\n/q/a.gif "
-                                          "(Could not start " + app.file("gif2swf") + ": Permission denied)"});
+    EXPECT_EQ(MessageTexts(),
+              QStringList{"Conversion failed.\n\nCould not start " + app.file("gif2swf") + ": Permission denied"});
+    EXPECT_EQ(progress, (std::vector<double>{100.0 / 3, 0}));
 }
 
 TEST_F(ConversionRunTest, UsageHintsNeverReachAMessage)
@@ -173,13 +176,12 @@ TEST_F(ConversionRunTest, UsageHintsNeverReachAMessage)
     ScopedEnv exit("FAKE_TOOL_EXIT", "2");
     ScopedEnv errors("FAKE_TOOL_STDERR", "Try 'gif2swf --help' for more information.\n");
     Queue({"/q/a.gif"});
-    options.oneToOne = true;
+    options.mode = ConversionMode::OneToOne;
     run.Start();
     EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\n1 of 1 files could not be converted:\n/q/a.gif"});
 
     ScopedEnv more("FAKE_TOOL_STDERR", "gif2swf: unknown option --x\nTry 'gif2swf --help' for more information.\n");
-    options.oneToOne = false;
-    options.manyToOne = true;
+    options.mode = ConversionMode::ManyToOne;
     dialogs.messages.clear();
     run.Start();
     EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\ngif2swf: unknown option --x"});
@@ -187,7 +189,7 @@ TEST_F(ConversionRunTest, UsageHintsNeverReachAMessage)
 
 TEST_F(ConversionRunTest, ZeroDelayIsReportedAtStep128AndTheRunStillEnds)
 {
-    options.manyToOne = true;
+    options.mode = ConversionMode::ManyToOne;
     options.delay = "0";
     Queue({"/q/a.gif"});
     run.Start();
@@ -206,7 +208,7 @@ TEST_F(ConversionRunTest, ZeroDelayIsReportedAtStep128AndTheRunStillEnds)
 TEST_F(ConversionRunTest, OneToOneShowsTheResultBeforeTheReset)
 {
     ScopedEnv write("FAKE_TOOL_WRITE", "1");
-    options.oneToOne = true;
+    options.mode = ConversionMode::OneToOne;
     Queue({"/q/a.gif", "/q/b.gif", "/q/c.gif"});
     dialogs.onMessage = [&](const auto&) {
         EXPECT_EQ(pointer.Get(), Pointer::Busy);
@@ -229,7 +231,7 @@ TEST_F(ConversionRunTest, OneToOneJudgesEveryEntry)
 {
     ScopedEnv write("FAKE_TOOL_WRITE", "1");
     ScopedEnv fail("FAKE_TOOL_FAIL_MATCH", "bad");
-    options.oneToOne = true;
+    options.mode = ConversionMode::OneToOne;
     // The converter's reason without the path the line already starts with.
     const auto reason = [](const QString& p) { return p + " (not a GIF file)"; };
     const std::pair<QStringList, QString> cases[] = {
@@ -252,7 +254,7 @@ TEST_F(ConversionRunTest, OneToOneJudgesEveryEntry)
 TEST_F(ConversionRunTest, OneToOneListsTenFailuresAndCountsTheRest)
 {
     ScopedEnv exit("FAKE_TOOL_EXIT", "1");  // no output, no reason
-    options.oneToOne = true;
+    options.mode = ConversionMode::OneToOne;
     QString expected = "Conversion failed.\n\n12 of 12 files could not be converted:";
     for (int i = 1; i <= 12; ++i) {
         queue.Append(QStringLiteral("/q/%1.gif").arg(i));
@@ -263,26 +265,160 @@ TEST_F(ConversionRunTest, OneToOneListsTenFailuresAndCountsTheRest)
     EXPECT_EQ(MessageTexts(), QStringList{expected + "\nand 2 more"});
 }
 
-TEST_F(ConversionRunTest, EntryWithoutADotIsReportedAtStep156AndSkipped)
+TEST_F(ConversionRunTest, NamesWithoutExtensionConvertAndOnlyANamelessPathIsReported)
 {
     ScopedEnv write("FAKE_TOOL_WRITE", "1");
-    options.oneToOne = true;
-    Queue({"/q/a.gif", "/q/noext", "/q/c.gif"});
+    options.mode = ConversionMode::OneToOne;
+    Queue({"/q/lesson.v2/intro", "/q/lesson.v2/outro", "/q/.profile", "/q/dir/"});
     run.Start();
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[0].text,
               "Invalid procedure call or argument\nin Glimmerpress11/7/2013.Form1.Start at line 156\n\n"
               "Please email screenshot of this message to support@tarnwick.example");
-    EXPECT_EQ(dialogs.messages[1].text, "Conversion failed.\n\n1 of 3 files could not be converted:\n/q/noext");
-    EXPECT_EQ(ConverterRuns().size(), 2);
-    EXPECT_FALSE(ConverterRuns().join("").contains("noext"));
+    EXPECT_EQ(dialogs.messages[1].text, "Conversion failed.\n\n1 of 4 files could not be converted:\n/q/dir/");
+    EXPECT_EQ(ConverterRuns(), (QStringList{"-o\t" + Slash("intro.swf") + "\t--\t/q/lesson.v2/intro",
+                                            "-o\t" + Slash("outro.swf") + "\t--\t/q/lesson.v2/outro",
+                                            "-o\t" + Slash(".profile.swf") + "\t--\t/q/.profile"}));
+}
+
+TEST_F(ConversionRunTest, SameNamedEntriesNeverReplaceWhatThisRunWrote)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    options.mode = ConversionMode::OneToOne;
+    out.write("back-2.swf", "earlier run");  // replaced: only this run's outputs are kept
+    Queue({"/q/icons/back.gif", "/q/small/back.gif", "/q/x/back.gif", "/q/x/next.gif"});
+    const QStringList runs{"-o\t" + Slash("back.swf") + "\t--\t/q/icons/back.gif",
+                           "-o\t" + Slash("back-2.swf") + "\t--\t/q/small/back.gif",
+                           "-o\t" + Slash("back-3.swf") + "\t--\t/q/x/back.gif",
+                           "-o\t" + Slash("next.swf") + "\t--\t/q/x/next.gif"};
+    const QString message = "Done.\n\nOutput SWF files are located in " + out.path() + "/\n\n"
+                            "2 files were saved under a new name, since theirs was taken:\n"
+                            "/q/small/back.gif (as back-2.swf)\n/q/x/back.gif (as back-3.swf)";
+    run.Start();
+    EXPECT_EQ(ConverterRuns(), runs);
+    EXPECT_EQ(MessageTexts(), QStringList{message});
+    // The same job again gives the same names.
+    dialogs.messages.clear();
+    run.Start();
+    EXPECT_EQ(ConverterRuns(), runs + runs);
+    EXPECT_EQ(MessageTexts(), QStringList{message});
+}
+
+TEST_F(ConversionRunTest, ExistingOutputsAreReplacedKeptOrSkippedAsChosen)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    out.write("a.swf", "earlier run");
+    out.write("output.swf", "earlier run");
+    Queue({"/q/a.gif", "/q/b.gif"});
+    const QString folder = "Done.\n\nOutput SWF files are located in " + out.path() + "/";
+
+    options.mode = ConversionMode::OneToOne;
+    options.ifExists = ExistingOutput::KeepBoth;
+    run.Start();
+    options.ifExists = ExistingOutput::Skip;
+    run.Start();  // a-2.swf and b.swf are there now
+    options.mode = ConversionMode::ManyToOne;
+    run.Start();
+    options.ifExists = ExistingOutput::KeepBoth;
+    run.Start();
+    EXPECT_EQ(MessageTexts(),
+              (QStringList{folder + "\n\n1 file was saved under a new name, since theirs was taken:\n"
+                                    "/q/a.gif (as a-2.swf)",
+                           folder + "\n\n2 files were skipped, since their output exists:\n"
+                                    "/q/a.gif (a.swf exists)\n/q/b.gif (b.swf exists)",
+                           "Nothing converted.\n\n" + Slash("output.swf") +
+                               " exists already, and existing output files are to be skipped.",
+                           "Done.\n\nSWF file created: " + Slash("output-2.swf") + "\n\n" + Slash("output.swf") +
+                               " was there already and is kept."}));
+    EXPECT_EQ(ConverterRuns().size(), 3);
+    EXPECT_EQ(out.read("a.swf"), "earlier run");
+    EXPECT_EQ(out.read("output.swf"), "earlier run");
+}
+
+TEST_F(ConversionRunTest, ManyToOneLeavesOutUnreadableFilesAndNamesThem)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    ScopedEnv fail("FAKE_TOOL_FAIL_MATCH", "bad");
+    options.mode = ConversionMode::ManyToOne;
+    Queue({"/q/a.gif", "/q/broken/bad: one.gif", "/q/b.gif", "/q/bad2.gif"});
+    run.Start();
+    queue.Clear();
+    Queue({"/q/bad.gif", "/q/bad2.gif"});
+    run.Start();
+    EXPECT_EQ(MessageTexts(),
+              (QStringList{"Done.\n\nSWF file created: " + Slash("output.swf") +
+                               "\n\n2 of 4 files could not be read and were left out:\n"
+                               "/q/broken/bad: one.gif (not a GIF file)\n/q/bad2.gif (not a GIF file)",
+                           "Conversion failed.\n\n2 of 2 files could not be read:\n"
+                           "/q/bad.gif (not a GIF file)\n/q/bad2.gif (not a GIF file)"}));
+}
+
+TEST_F(ConversionRunTest, TheOutputFolderIsLookedAtOnceBeforeAnythingConverts)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    const QString missing = out.path() + "/new/deeper";
+    options.outputFolder = missing + "/";
+    Queue({"/q/a.gif", "/q/b.gif"});
+    for (ConversionMode mode : {ConversionMode::OneToOne, ConversionMode::ManyToOne}) {
+        options.mode = mode;
+        run.Start();  // answered No
+    }
+    // Once a run, not once a file.
+    EXPECT_EQ(dialogs.questions, QStringList(2, "The output folder " + missing + "/ does not exist.\n\nCreate it?"));
+    EXPECT_TRUE(ConverterRuns().isEmpty());
+    EXPECT_EQ(MessageTexts(), (QStringList(2, "Conversion failed.\n\nThe output folder " + missing + "/ does not exist.")));
+
+    dialogs.yesNoAnswers << true;
+    dialogs.messages.clear();
+    run.Start();
+    EXPECT_EQ(dialogs.questions.size(), 3);
+    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nSWF file created: " + missing + "//output.swf"});
+
+    // A folder that cannot be written: one message, nothing converted.
+    FolderAccess readOnly;
+    readOnly.probe = [](const QString&) { return FolderState{FolderState::Kind::Unusable, "Read-only file system"}; };
+    ConversionRun locked{queue, options, RunSurface{pointer, dialogs, [](double) {}}, app.path(), readOnly};
+    options.mode = ConversionMode::OneToOne;
+    dialogs.messages.clear();
+    locked.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\nCannot write to the output folder " + missing +
+                                          "/: Read-only file system"});
+    EXPECT_EQ(ConverterRuns().size(), 1);
+}
+
+TEST_F(ConversionRunTest, ATildeFolderIsTheHomeFolderAndTheMessageKeepsTheText)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    ScopedEnv home("HOME", out.path().toLocal8Bit());
+    options.outputFolder = "~/";
+    options.mode = ConversionMode::OneToOne;
+    Queue({"/q/a.gif"});
+    run.Start();
+    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nOutput SWF files are located in ~/"});
+    EXPECT_TRUE(QFile::exists(out.file("a.swf")));
+}
+
+TEST_F(ConversionRunTest, TheCommaADelayBoxAcceptsIsTheRateTheConverterGets)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    options.mode = ConversionMode::ManyToOne;
+    Queue({"/q/a.gif"});
+    for (const char* delay : {"0,5", "2,5"}) {
+        options.delay = delay;
+        run.Start();
+    }
+    QLocale::setDefault(saved);
+    EXPECT_EQ(ConverterRuns(), (QStringList{"-r\t2\t-o\t" + Slash("output.swf") + "\t--keep-going\t--files0-from\t-",
+                                            "-r\t0.4\t-o\t" + Slash("output.swf") + "\t--keep-going\t--files0-from\t-"}));
 }
 
 TEST_F(ConversionRunTest, EntriesRemovedDuringAWaitAreNeitherConvertedNorCounted)
 {
     ScopedEnv sleep("FAKE_TOOL_SLEEP_MS", "200");
     ScopedEnv fail("FAKE_TOOL_FAIL_MATCH", "bad");
-    options.oneToOne = true;
+    options.mode = ConversionMode::OneToOne;
     Queue({"/q/a_bad.gif", "/q/b.gif", "/q/c.gif"});
     // Runs inside the first conversion's wait, like a click on "Clear list".
     QTimer::singleShot(0, [&] { queue.Clear(); });
@@ -297,10 +433,10 @@ TEST_F(ConversionRunTest, ASecondRunInsideTheFirstOnesWaitLeavesBothCorrect)
 {
     ScopedEnv write("FAKE_TOOL_WRITE", "1");
     ScopedEnv sleep("FAKE_TOOL_SLEEP_MS", "150");
-    options.oneToOne = true;
+    options.mode = ConversionMode::OneToOne;
     Queue({"/q/a.gif", "/q/b.gif"});
     QTimer::singleShot(0, [&] {
-        options.manyToOne = true;  // the user switches mode and starts again
+        options.mode = ConversionMode::ManyToOne;  // the user switches mode and starts again
         run.Start();
     });
     run.Start();
@@ -315,7 +451,7 @@ TEST_F(ConversionRunTest, QueuesFarBeyondTheArgumentLimitReachTheConverterWhole)
     // 65,536 entries of about 100 bytes: some 6.5 MB, over three times what
     // the system allows for all arguments together.
     ScopedEnv write("FAKE_TOOL_WRITE", "1");
-    options.manyToOne = true;
+    options.mode = ConversionMode::ManyToOne;
     const int count = 65536;
     QStringList paths;
     for (int i = 0; i < count; ++i)

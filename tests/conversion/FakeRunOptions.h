@@ -9,16 +9,16 @@ namespace gp::test {
 
 class FakeRunOptions : public RunOptions {
 public:
-    bool manyToOne = false;
-    bool oneToOne = false;
+    ConversionMode mode = ConversionMode::None;
     QString delay = QStringLiteral("1");
     QString outputFolder;
+    ExistingOutput ifExists = ExistingOutput::Replace;
     QStringList outputFolderWrites;  // every SetOutputFolderText, in order
 
-    bool ManyToOneSelected() const override { return manyToOne; }
-    bool OneToOneSelected() const override { return oneToOne; }
+    ConversionMode Mode() const override { return mode; }
     QString DelayText() const override { return delay; }
     QString OutputFolderText() const override { return outputFolder; }
+    ExistingOutput IfOutputExists() const override { return ifExists; }
     void SetOutputFolderText(const QString& text) override
     {
         outputFolder = text;

@@ -12,7 +12,10 @@
 //                         like the real converter: a temporary file renamed
 //                         over the target
 //   FAKE_TOOL_FAIL_MATCH  an input containing this text fails: no output,
-//                         exit 1 and "gif2swf: INPUT: not a GIF file"
+//                         exit 1 and "gif2swf: INPUT: not a GIF file" for
+//                         every such input; with --keep-going they are
+//                         left out instead and, when some input is good,
+//                         the output is written and the exit code is 3
 //   FAKE_TOOL_EXIT        exit code (default 0)
 //
 // Like the converter, "--files0-from FILE" reads more inputs from FILE, each
@@ -69,6 +72,7 @@ int main(int argc, char* argv[])
 
     std::string output;
     std::vector<std::string> inputs;
+    bool keepGoing = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--files0-from" && i + 1 < args.size()) {
             const std::string& list = args[++i];
@@ -82,6 +86,8 @@ int main(int argc, char* argv[])
             if (args[i] == "-o")
                 output = args[i + 1];
             ++i;
+        } else if (args[i] == "--keep-going") {
+            keepGoing = true;
         } else if (args[i] != "--") {
             inputs.push_back(args[i]);
         }
@@ -91,13 +97,16 @@ int main(int argc, char* argv[])
         for (const std::string& in : inputs)
             out << in << '\0';
     }
+    std::size_t bad = 0;
     if (const char* match = Env("FAKE_TOOL_FAIL_MATCH")) {
         for (const std::string& in : inputs) {
             if (in.find(match) != std::string::npos) {
                 std::fprintf(stderr, "gif2swf: %s: not a GIF file\n", in.c_str());
-                return 1;
+                ++bad;
             }
         }
+        if (bad > 0 && (!keepGoing || bad == inputs.size()))
+            return 1;
     }
     if (Env("FAKE_TOOL_WRITE") && !output.empty()) {
         const std::string temporary = output + ".part";
@@ -111,5 +120,5 @@ int main(int argc, char* argv[])
         }
     }
     const char* code = Env("FAKE_TOOL_EXIT");
-    return code ? std::atoi(code) : 0;
+    return code ? std::atoi(code) : bad > 0 ? 3 : 0;
 }

@@ -6,8 +6,10 @@
 #include "shell/OptionsPanel.h"
 #include "shell/TabControl.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +98,9 @@ TEST(AccessibleNames, EveryControlReadsByTheCaptionTheUserSees)
     EXPECT_EQ(NameOf(o.Option2()), "Convert each GIF file into a SWF file (one to one)");
     EXPECT_EQ(NameOf(o.Frame1()), "Many To One vs. One To One");
     EXPECT_EQ(NameOf(o.Frame2()), "Save Results To This Folder");
+    // A combo box reads as its choice; its label tells what it chooses.
+    EXPECT_EQ(NameOf(o.Combo1()), "Replace it");
+    EXPECT_EQ(NameOf(o.Combo1()->view()), "If an output file exists");
     EXPECT_EQ(NameOf(form.ListView1()), FileListCaption());
     EXPECT_EQ(NameOf(form.ProgressBar1()), "Conversion progress");
     EXPECT_EQ(NameOf(form.TabControl1()), "GIF Files and Conversion Options");
@@ -103,8 +108,13 @@ TEST(AccessibleNames, EveryControlReadsByTheCaptionTheUserSees)
     EXPECT_EQ(NameOf(&o), "Conversion Options");
     EXPECT_EQ(NameOf(form.SplashWindow().Check1), "Hide this at next startup");
     // The label announces the box it stands for.
-    const auto labels = QAccessible::queryAccessibleInterface(o.Text1())->relations(QAccessible::Label);
-    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const auto& r) { return r.first->object() == static_cast<QObject*>(o.Label1()); }));
+    const auto labelledBy = [](QWidget* control, QLabel* label) {
+        const auto labels = QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+        return std::any_of(labels.begin(), labels.end(),
+                           [&](const auto& r) { return r.first->object() == static_cast<QObject*>(label); });
+    };
+    EXPECT_TRUE(labelledBy(o.Text1(), o.Label1()));
+    EXPECT_TRUE(labelledBy(o.Combo1(), o.Label2()));
 
     auto* toolbar = form.findChild<QToolBar*>();
     ASSERT_NE(toolbar, nullptr);

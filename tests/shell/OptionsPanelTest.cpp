@@ -55,8 +55,7 @@ TEST_F(OptionsPanelTest, RestoreFillsTheControlsThroughTheirChangeHandling)
     panel.Restore();
     EXPECT_EQ(panel.OutputFolderText(), GetDesktopFolder());
     EXPECT_EQ(panel.DelayText(), "1");
-    EXPECT_TRUE(panel.ManyToOneSelected());
-    EXPECT_FALSE(panel.OneToOneSelected());
+    EXPECT_EQ(panel.Mode(), ConversionMode::ManyToOne);
     // A first run writes the defaults back, as edits would.
     EXPECT_EQ(OnDisk("Text2"), GetDesktopFolder());
     EXPECT_EQ(OnDisk("Delay"), "1");
@@ -73,12 +72,12 @@ TEST_F(OptionsPanelTest, ModeButtonsCanBothBeClearAndSaveBothKeysOnEveryClick)
     panel.Restore();
     EXPECT_FALSE(panel.Option1()->isChecked());
     EXPECT_FALSE(panel.Option2()->isChecked());
+    EXPECT_EQ(panel.Mode(), ConversionMode::None);
     EXPECT_EQ(OnDisk("Option1"), "False");  // start-up does not repair it
 
     panel.show();
     QTest::mouseClick(panel.Option2(), Qt::LeftButton);
-    EXPECT_FALSE(panel.ManyToOneSelected());
-    EXPECT_TRUE(panel.OneToOneSelected());
+    EXPECT_EQ(panel.Mode(), ConversionMode::OneToOne);
     EXPECT_EQ(OnDisk("Option1"), "False");
     EXPECT_EQ(OnDisk("Option2"), "True");
 
@@ -91,8 +90,7 @@ TEST_F(OptionsPanelTest, ModeButtonsCanBothBeClearAndSaveBothKeysOnEveryClick)
     // Both stored as True: the second assignment wins, as in the group.
     Store("Option2", "True");
     panel.Restore();
-    EXPECT_FALSE(panel.ManyToOneSelected());
-    EXPECT_TRUE(panel.OneToOneSelected());
+    EXPECT_EQ(panel.Mode(), ConversionMode::OneToOne);
 }
 
 TEST_F(OptionsPanelTest, EveryKeystrokeAndEveryFolderChangeIsSaved)
@@ -146,7 +144,7 @@ TEST_F(OptionsPanelTest, LeavingANonNumericDelayWarnsAndReturnsTheFocus)
     EXPECT_EQ(dialogs_.messages.size(), 2);
     ShowActive(window);
 
-    QTest::keyClicks(panel->Text1(), " 2,5e1 ");
+    QTest::keyClicks(panel->Text1(), " 2.5e1 ");
     QTest::keyClick(panel->Text1(), Qt::Key_Tab);
     QTest::qWait(20);
     EXPECT_EQ(dialogs_.messages.size(), 2);

@@ -1,6 +1,6 @@
 #include "platform/PathUtils.h"
 #include "platform/SettingsFile.h"
-#include "shell/NumericText.h"
+#include "conversion/NumericText.h"
 #include "shell/SettingKeys.h"
 #include "shell/SettingsStore.h"
 #include "support/TempDir.h"
@@ -267,7 +267,7 @@ TEST(NumericText, AcceptsPlainDecimalNumbersOnly)
         EXPECT_DOUBLE_EQ(*parsed, value) << text;
     }
     for (const char* text : {"", " ", ".", "-", "+", "e5", "1e", "1e+", "1.2.3", "1 2", "abc", "1a", "0x10",
-                             ",5", "1.5,0", "inf", "nan", "1e999", "--1", "- 1"})
+                             ",5", "1.5,0", "1,5", "1,50", "1,5000", "inf", "nan", "1e999", "--1", "- 1"})
         EXPECT_FALSE(IsNumeric(text, english)) << text;
 }
 

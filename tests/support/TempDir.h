@@ -27,6 +27,13 @@ public:
         return full;
     }
 
+    // What the file holds; empty when it cannot be read.
+    QByteArray read(const QString& relative) const
+    {
+        QFile f(file(relative));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     QString mkdir(const QString& relative) const
     {
         const QString full = file(relative);

@@ -1,4 +1,4 @@
-#include "shell/NumericText.h"
+#include "conversion/NumericText.h"
 
 #include <cmath>
 #include <string>
@@ -19,6 +19,16 @@ public:
         if (piece.isEmpty() || !text_.mid(pos_).startsWith(piece))
             return false;
         pos_ += piece.size();
+        return true;
+    }
+    // True when exactly `n` digits follow and then no further digit.
+    bool DigitsAhead(int n) const
+    {
+        for (int k = 0; k <= n; ++k) {
+            const QChar c = pos_ + k < text_.size() ? text_[pos_ + k] : QChar();
+            if ((c >= u'0' && c <= u'9') != (k < n))
+                return false;
+        }
         return true;
     }
     bool TakeDigit(std::string& out)
@@ -65,7 +75,10 @@ std::optional<double> ParseNumber(const QString& text, const QLocale& locale)
             number += '.';
             point = true;
         } else if (!point && digits && (in.Take(group) || (spaceGroups && in.Take(u" ")))) {
-            // thousands separator: dropped
+            // A thousands separator stands before exactly three digits;
+            // "1,5" in a point locale is a mistyped decimal, not 15.
+            if (!in.DigitsAhead(3))
+                return std::nullopt;
         } else {
             break;
         }
