@@ -1,9 +1,9 @@
 #include "commands/CommandBars.h"
 
 #include "commands/CommandIds.h"
+#include "platform/FileSystem.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,7 +72,7 @@ QIcon CommandIcon(int id)
 {
     const int size = id < 2000 ? 48 : 16;
     const QString path = QStringLiteral(":/icons/%1/%2.png").arg(size).arg(id);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return FileExists(path) ? QIcon(path) : QIcon();
 }
 
 int CommandIdOf(const QAction* action) { return action ? action->data().toInt() : 0; }

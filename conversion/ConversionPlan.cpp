@@ -1,11 +1,10 @@
 #include "conversion/ConversionPlan.h"
 
 #include "conversion/DelayRate.h"
+#include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
 #include "platform/PathUtils.h"
 #include "platform/RuntimeError.h"
-
-#include <QFile>
 
 namespace gp {
 
@@ -24,7 +23,7 @@ QByteArray NulTerminatedList(const QStringList& paths)
 {
     QByteArray list;
     for (const QString& path : paths) {
-        list += QFile::encodeName(path);
+        list += FileNameBytes(path);
         list += '\0';
     }
     return list;

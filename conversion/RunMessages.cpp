@@ -1,5 +1,6 @@
 #include "conversion/RunMessages.h"
 
+#include "platform/PathSeparator.h"
 #include "platform/PathUtils.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ bool IsUsageHint(const QString& line)
 std::optional<QString> AfterProgramName(const QString& line)
 {
     const qsizetype at = line.indexOf(QStringLiteral(": "));
-    if (at <= 0 || line.left(at).contains(u' ') || line.left(at).contains(u'/'))
+    if (at <= 0 || line.left(at).contains(u' ') || line.left(at).contains(Separator()))
         return std::nullopt;
     return line.mid(at + 2);
 }

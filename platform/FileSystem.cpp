@@ -40,6 +40,16 @@ bool CanReadMetadata(const QString& path)
     return QFileInfo(path).exists();
 }
 
+std::optional<QByteArray> ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+QByteArray FileNameBytes(const QString& path) { return QFile::encodeName(path); }
+
 QString DesktopLocation()
 {
     // Qt names $HOME/Desktop (or the user-dirs entry) whether or not it is

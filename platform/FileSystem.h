@@ -1,7 +1,9 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace gp {
 
@@ -27,6 +29,13 @@ QString HomeLocation();
 
 // The process's current folder, with the platform's separators.
 QString CurrentFolder();
+
+// The content of a small file (a skin, a list), or nothing when it cannot
+// be read. Never throws.
+std::optional<QByteArray> ReadWholeFile(const QString& path);
+
+// `path` in the file system's own encoding, as programs receive it.
+QByteArray FileNameBytes(const QString& path);
 
 // A file as the file system identifies it: a file replaced meanwhile differs
 // in inode, times or size.

@@ -1,9 +1,9 @@
 #include "shell/Skin.h"
 
+#include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -37,10 +37,10 @@ QString SkinPath(const QString& applicationFolder)
 
 bool ApplySkin(QWidget& window, const QString& applicationFolder)
 {
-    QFile file(SkinPath(applicationFolder));
-    if (!file.open(QIODevice::ReadOnly))
+    const auto skin = ReadWholeFile(SkinPath(applicationFolder));
+    if (!skin)
         return false;  // the controls keep the colours they were built with
-    const QString styleSheet = QString::fromUtf8(file.readAll());
+    const QString styleSheet = QString::fromUtf8(*skin);
     const QColor buttonFace = window.palette().color(QPalette::Button);
     Fill(&window, buttonFace);
     for (QWidget* w : window.findChildren<QWidget*>()) {

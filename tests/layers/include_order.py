@@ -27,7 +27,7 @@ ORDER = ["platform", "filelist", "conversion", "commands", "shell"]
 EXTRA = {"shell/main.cpp": "ui"}
 SOURCE_SUFFIXES = {".h", ".cpp"}
 # Headers whose classes talk to the system; the seams in platform/ wrap them.
-SEAM_HEADERS = {"QProcess", "QDir", "QDirIterator", "QFileInfo", "QStandardPaths", "QSettings",
+SEAM_HEADERS = {"QProcess", "QDir", "QDirIterator", "QFile", "QSaveFile", "QFileInfo", "QStandardPaths", "QSettings",
                 "QTemporaryFile", "QDesktopServices", "QFileDialog", "QMessageBox", "QInputDialog",
                 "sys/stat.h"}
 
