@@ -51,7 +51,9 @@ std::optional<EntryNote> NamedInput(const QString& line, const QSet<QString>& in
     const auto rest = AfterProgramName(line.trimmed());
     if (!rest)
         return std::nullopt;
-    for (qsizetype at = rest->indexOf(QStringLiteral(": ")); at > 0; at = rest->indexOf(QStringLiteral(": "), at + 1))
+    // The longest queued name wins: "/q/b: c.gif" over "/q/b".
+    for (qsizetype at = rest->lastIndexOf(QStringLiteral(": ")); at > 0;
+         at = rest->lastIndexOf(QStringLiteral(": "), at - 1))
         if (inputs.contains(rest->left(at)))
             return EntryNote{rest->left(at), rest->mid(at + 2).trimmed()};
     return std::nullopt;

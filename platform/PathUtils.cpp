@@ -67,7 +67,9 @@ QString ExpandHome(const QString& folder)
 QString FolderOf(const QString& path)
 {
     const qsizetype p = path.lastIndexOf(Separator());
-    return p <= 0 ? SeparatorText() : path.left(p);
+    if (p < 0)
+        return QStringLiteral(".");
+    return p == 0 ? SeparatorText() : path.left(p);
 }
 
 QPointF CenteredPosition(const QSizeF& screen, const QSizeF& window)

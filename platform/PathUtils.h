@@ -43,7 +43,7 @@ QString AbsolutePathFrom(const QString& base, const QString& path);
 QString ExpandHome(const QString& folder);
 
 // Everything before the last separator; the root for a path directly in
-// it ("/output.swf") or without any separator.
+// it ("/output.swf"), the current folder "." for a bare name.
 QString FolderOf(const QString& path);
 
 // Top-left corner that centres `window` on `screen` (any one unit); a

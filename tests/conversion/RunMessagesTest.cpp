@@ -39,5 +39,34 @@ TEST(FailureReason, UsageHintsAreLeftOutWhereverTheyStand)
     EXPECT_EQ(Reason("gif2swf: see --help\n", {}), "gif2swf: see --help");
 }
 
+TEST(NamedInputs, FindsTheQueuedNameEvenWhenItHoldsAColon)
+{
+    const QSet<QString> inputs{"/q/a.gif", "/q/b: c.gif", "/q/b"};
+    const QString errors = "gif2swf: /q/b: c.gif: truncated after frame 3\n"
+                           "gif2swf: /q/a.gif: warning: 2 colour indices beyond the table\n"
+                           "gif2swf: /q/zzz.gif: not a GIF file\n"
+                           "gif2swf: /q/a.gif: not a GIF file\n"
+                           "gif2swf: out.swf: cannot write\n";
+    const QList<EntryNote> named = NamedInputs(errors, inputs);
+    ASSERT_EQ(named.size(), 2);
+    EXPECT_EQ(named[0].path, "/q/b: c.gif");
+    EXPECT_EQ(named[0].note, "truncated after frame 3");
+    EXPECT_EQ(named[1].path, "/q/a.gif");
+    EXPECT_EQ(OtherLines(errors, inputs), "gif2swf: /q/zzz.gif: not a GIF file\ngif2swf: out.swf: cannot write\n");
+}
+
+TEST(RunMessages, ListsStayWithinTenLinesEach)
+{
+    RunOutcome outcome;
+    outcome.attempted = 300;
+    for (int i = 0; i < 12; ++i)
+        outcome.leftOut.append({QStringLiteral("/q/%1.gif").arg(i), "corrupt"});
+    const QStringList lines = ManyToOneDoneMessage("/out/output.swf", outcome).split(u'\n');
+    EXPECT_EQ(lines[4], "12 of 300 files could not be read and were left out:");
+    EXPECT_EQ(lines[5], "/q/0.gif (corrupt)");
+    EXPECT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines.last(), "and 2 more");
+}
+
 }  // namespace
 }  // namespace gp

@@ -66,6 +66,19 @@ TEST(PathUtils, DesktopFolderIsTheHomeFolderWhenThereIsNoDesktop)
     EXPECT_EQ(GetDesktopFolder(), home.file("Schreibtisch/"));
 }
 
+TEST(PathUtils, ATildeStandsForHomeOnlyAtTheStart)
+{
+    const QString home = HomeLocation();
+    EXPECT_EQ(ExpandHome("~"), home);
+    EXPECT_EQ(ExpandHome("~/out/"), home + "/out/");
+    EXPECT_EQ(ExpandHome("~user/out"), "~user/out");  // another user's home is not guessed
+    EXPECT_EQ(ExpandHome("/a/~/b"), "/a/~/b");
+    EXPECT_EQ(ExpandHome(""), "");
+    EXPECT_EQ(FolderOf("/out//output.swf"), "/out/");
+    EXPECT_EQ(FolderOf("/output.swf"), "/");
+    EXPECT_EQ(FolderOf("output.swf"), ".");
+}
+
 TEST(PathUtils, CentringUsesHalfTheDifference)
 {
     EXPECT_EQ(CenteredPosition({1024, 768}, {600, 400}), QPointF(212, 184));

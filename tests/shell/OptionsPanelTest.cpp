@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -91,6 +92,33 @@ TEST_F(OptionsPanelTest, ModeButtonsCanBothBeClearAndSaveBothKeysOnEveryClick)
     Store("Option2", "True");
     panel.Restore();
     EXPECT_EQ(panel.Mode(), ConversionMode::OneToOne);
+}
+
+TEST_F(OptionsPanelTest, WhatToDoWithExistingOutputsIsSavedAndRestored)
+{
+    SettingsStore store(path_);
+    {
+        OptionsPanel panel(store, dialogs_);
+        panel.Restore();
+        EXPECT_EQ(panel.IfOutputExists(), ExistingOutput::Replace);  // as every run did before
+        EXPECT_EQ(panel.Combo1()->currentText(), "Replace it");
+        panel.show();
+        panel.Combo1()->setFocus();
+        QTest::keyClick(panel.Combo1(), Qt::Key_Down);
+        EXPECT_EQ(panel.IfOutputExists(), ExistingOutput::KeepBoth);
+        EXPECT_EQ(OnDisk("Combo1"), "1");
+        QTest::keyClick(panel.Combo1(), Qt::Key_Down);
+        EXPECT_EQ(OnDisk("Combo1"), "2");
+    }
+    OptionsPanel next(store, dialogs_);
+    next.Restore();
+    EXPECT_EQ(next.IfOutputExists(), ExistingOutput::Skip);
+    EXPECT_EQ(next.Combo1()->currentText(), "Skip the file");
+    // After the player button in the tab order, the last control of the tab.
+    QWidget* after = next.PushButton1()->nextInFocusChain();
+    while (!(after->focusPolicy() & Qt::TabFocus))
+        after = after->nextInFocusChain();
+    EXPECT_EQ(after, next.Combo1());
 }
 
 TEST_F(OptionsPanelTest, EveryKeystrokeAndEveryFolderChangeIsSaved)

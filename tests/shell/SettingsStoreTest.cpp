@@ -119,6 +119,9 @@ TEST(SettingsStore, ReadersConvertOrFallBackToTheDefault)
         store.Save(setting::Option2, c.stored);
         EXPECT_EQ(ReadManyToOne(store), c.option1) << c.stored;
         EXPECT_EQ(ReadOneToOne(store), c.option2) << c.stored;
+        EXPECT_EQ(ReadMode(store), c.option2 ? ConversionMode::OneToOne
+                                   : c.option1 ? ConversionMode::ManyToOne
+                                               : ConversionMode::None) << c.stored;
     }
 
     const std::pair<const char*, bool> splash[] = {{"0", false}, {"1", true}, {"0.0", false}, {"-2", true},
@@ -132,6 +135,14 @@ TEST(SettingsStore, ReadersConvertOrFallBackToTheDefault)
     for (const auto& [stored, index] : tabs) {
         store.Save(setting::TabControl1, stored);
         EXPECT_EQ(ReadSelectedTab(store, 2), index) << stored;
+    }
+
+    const std::pair<const char*, ExistingOutput> existing[] = {
+        {"0", ExistingOutput::Replace}, {"1", ExistingOutput::KeepBoth}, {"2", ExistingOutput::Skip},
+        {"3", ExistingOutput::Replace}, {"-1", ExistingOutput::Replace}, {"skip", ExistingOutput::Replace}};
+    for (const auto& [stored, choice] : existing) {
+        store.Save(setting::Combo1, stored);
+        EXPECT_EQ(ReadIfOutputExists(store), choice) << stored;
     }
 
     store.Save(setting::Delay, "abc");  // goes back into the box unchanged

@@ -1,0 +1,41 @@
+#include "conversion/OutputNames.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace gp {
+namespace {
+
+TEST(OutputNames, NumbersGoBeforeTheExtension)
+{
+    EXPECT_EQ(NumberedPath("/out/back.swf", 2), "/out/back-2.swf");
+    EXPECT_EQ(NumberedPath("/out/back.SWF", 3), "/out/back-3.SWF");
+    EXPECT_EQ(NumberedPath("/out/a.b.swf", 2), "/out/a.b-2.swf");
+    EXPECT_EQ(NumberedPath("/out/.swf", 2), "/out/.swf-2");  // the whole name is ".swf"
+}
+
+TEST(OutputNames, ARunNeverGivesOneFileTwiceHoweverItIsSpelled)
+{
+    QSet<QString> onDisk{"/out/a.swf", "/out/a-2.swf", "/out/b.swf"};
+    OutputNames names([&](const QString& path) { return onDisk.contains(path); });
+    EXPECT_EQ(names.Take("/out/a.swf", ExistingOutput::Replace).path, "/out/a.swf");
+    const auto again = names.Take("/out//a.swf", ExistingOutput::Replace);  // the same file
+    EXPECT_EQ(again.path, "/out//a-2.swf");
+    EXPECT_TRUE(again.numbered);
+    EXPECT_EQ(names.Take("/out/./a.swf", ExistingOutput::Replace).path, "/out/./a-3.swf");
+
+    // Keep both steps over files on disk too; skip gives no name at all.
+    EXPECT_EQ(names.Take("/out/b.swf", ExistingOutput::KeepBoth).path, "/out/b-2.swf");
+    const auto skipped = names.Take("/out/a.swf", ExistingOutput::Skip);  // a-4 is free: written
+    EXPECT_EQ(skipped.path, "/out/a-4.swf");
+    onDisk.insert("/out/c.swf");
+    const auto skip = names.Take("/out/c.swf", ExistingOutput::Skip);
+    EXPECT_TRUE(skip.path.isEmpty());
+    EXPECT_EQ(skip.existing, "/out/c.swf");
+    // A skipped name is not claimed: it stays the user's file.
+    EXPECT_EQ(names.Take("/out/c.swf", ExistingOutput::Replace).path, "/out/c.swf");
+}
+
+}  // namespace
+}  // namespace gp
