@@ -138,3 +138,18 @@ QProgressBar#ProgressBar1::chunk {
     border-radius: 4px;
     background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3f4aa8, stop:1 #6a78e0);
 }
+
+QComboBox#Combo1 {
+    background: #ffffff;
+    color: #1f2660;
+    border: 1px solid #c3c9e0;
+    border-radius: 4px;
+    padding: 2px 5px;
+}
+QComboBox#Combo1:focus, QComboBox#Combo1:hover { border: 1px solid #3f4aa8; }
+QComboBox#Combo1 QAbstractItemView {
+    background: #ffffff;
+    color: #262b45;
+    selection-background-color: #3f4aa8;
+    selection-color: #ffffff;
+}
