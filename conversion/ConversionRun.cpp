@@ -7,6 +7,7 @@
 #include "conversion/OutputCheck.h"
 #include "conversion/OutputFolderGate.h"
 #include "conversion/OutputNames.h"
+#include "conversion/RunControl.h"
 #include "conversion/RunMessages.h"
 #include "conversion/RunOptions.h"
 #include "filelist/FileList.h"
@@ -14,10 +15,14 @@
 #include "platform/PathUtils.h"
 #include "platform/PointerState.h"
 #include "platform/RuntimeError.h"
+#include "platform/StartedProgram.h"
 
 #include <QSet>
+#include <QThread>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace gp {
 
@@ -26,13 +31,32 @@ namespace {
 // How much of the converter's standard error a many-to-one failure shows.
 constexpr int kReasonLines = 5;
 
+// A one-to-one entry whose converter runs; it is judged when it ends.
+struct Converting {
+    int position;
+    QString entryPath;
+    QString outputPath;
+    bool numbered;
+    FileIdentity before;
+    QString program;
+    std::unique_ptr<StartedProgram> converter;
+};
+
+void SortByPosition(QList<EntryNote>& entries)
+{
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const EntryNote& a, const EntryNote& b) { return a.position < b.position; });
+}
+
 // The working values of one call of `Start` and its numbered steps.
 class StartSteps {
 public:
     StartSteps(FileList& queue, RunOptions& options, RunSurface& surface, const QString& applicationFolder,
-               FolderAccess folders)
+               FolderAccess folders, RunControl* control, int maxConverters, MillisecondClock clock)
         : queue_(queue), options_(options), surface_(surface), applicationFolder_(applicationFolder),
-          gate_(surface.dialogs, folders) {}
+          gate_(surface.dialogs, folders), control_(control),
+          maxConverters_(maxConverters > 0 ? maxConverters : std::max(1, QThread::idealThreadCount())),
+          clock_(clock ? std::move(clock) : SteadyClock()) {}
 
     std::vector<NumberedStep> Table();
 
@@ -45,7 +69,31 @@ private:
             throw DivisionByZeroError();
         surface_.setProgress(i * 100.0 / count);
     }
-    void Show(const QString& text) { surface_.dialogs.ShowMessage(text, AppTitle(), MessageIcon::None); }
+    void ProgressText(const QString& text)
+    {
+        if (surface_.setProgressText)
+            surface_.setProgressText(text);
+    }
+    // "37 of 324", and once it can be told, the time left.
+    void CountText()
+    {
+        const int count = queue_.Count();
+        const QString left = TimeLeftText(clock_() - startMs_, finished_, count);
+        ProgressText(QStringLiteral("%1 of %2").arg(i_).arg(count) + (left.isEmpty() ? QString() : QStringLiteral(", ") + left));
+    }
+    bool Stopped() const { return ticket_ && ticket_->Stopped(); }
+    // The result message, and a word to the desktop when the run took long.
+    void Show(const QString& text, const QString& linkText = {}, const QString& target = {})
+    {
+        if (surface_.announce && clock_() - startMs_ >= kAnnounceAfterMs) {
+            const qsizetype gap = text.indexOf(QStringLiteral("\n\n"));
+            surface_.announce(text.left(gap), gap < 0 ? QString() : text.mid(gap + 2));
+        }
+        if (linkText.isEmpty())
+            surface_.dialogs.ShowMessage(text, AppTitle(), MessageIcon::None);
+        else
+            surface_.dialogs.ShowMessageWithLink(text, linkText, target);
+    }
     // The output folder as typed, "~/" standing for the home folder.
     QString OutputFolder() const { return ExpandHome(options_.OutputFolderText()); }
     // Where the output of the plan's `wanted` path goes, or false when
@@ -61,18 +109,62 @@ private:
         outputPath_ = claim_.path;
         return !outputPath_.isEmpty();
     }
-    // Runs the job planned for the current output path and judges it.
+    // Many to one: runs the job and judges it.
     bool Convert()
     {
         const FileIdentity before = IdentityOf(outputPath_);
         result_ = RunProgram(job_.program, job_.arguments, kHiddenWindowStyle, job_.standardInput);
         return OutputWritten(before, IdentityOf(outputPath_), result_);
     }
+    // One to one: starts the job of the current entry; false when the
+    // converter cannot be started at all.
+    bool StartEntry()
+    {
+        Converting entry{i_, entryPath_, outputPath_, claim_.numbered, IdentityOf(outputPath_), job_.program,
+                         std::make_unique<StartedProgram>(job_.program, job_.arguments)};
+        if (!entry.converter->Started()) {
+            problem_ = FailureReason(entry.converter->Result(), job_.program, 1);
+            return false;
+        }
+        converting_.push_back(std::move(entry));
+        entryJudged_ = true;  // when its converter ends
+        return true;
+    }
+    // Waits until one converter has ended, and judges every one that has.
+    void WaitAndJudge()
+    {
+        std::vector<StartedProgram*> programs;
+        for (const Converting& c : converting_)
+            programs.push_back(c.converter.get());
+        WaitForAny(programs);
+        for (auto it = converting_.begin(); it != converting_.end();) {
+            if (it->converter->Running()) {
+                ++it;
+                continue;
+            }
+            Judge(*it);
+            it = converting_.erase(it);
+        }
+        if (!Stopped())
+            CountText();
+    }
+    void Judge(Converting& c)
+    {
+        const RunResult& result = c.converter->Result();
+        ++finished_;
+        if (OutputWritten(c.before, IdentityOf(c.outputPath), result)) {
+            ++converted_;
+            if (c.numbered)
+                outcome_.renamed.append({c.entryPath, QStringLiteral("as ") + GetFileName(c.outputPath), c.position});
+        } else if (!Stopped()) {  // one the stop ended is not a failure
+            outcome_.failed.append({c.entryPath, FailureReason(result, c.program, 1, c.entryPath), c.position});
+        }
+    }
     // A one-to-one entry that was read but not converted counts as failed.
     void EntryFailed(const QString& reason = {})
     {
         if (!entryJudged_)
-            outcome_.failed.append({entryPath_, reason});
+            outcome_.failed.append({entryPath_, reason, i_});
         entryJudged_ = true;
     }
     // The entry just read is not counted: the run stops before it.
@@ -99,6 +191,11 @@ private:
     const QString& applicationFolder_;
     OutputFolderGate gate_;
     OutputNames names_;
+    RunControl* control_;
+    const int maxConverters_;
+    MillisecondClock clock_;
+    std::optional<RunControl::Ticket> ticket_;
+    std::int64_t startMs_ = 0;
 
     int i_ = 0;
     int n_ = 0;  // the loop bound, read once per loop
@@ -110,7 +207,10 @@ private:
     RunResult result_;
     bool written_ = false;
     bool entryJudged_ = true;
-    QString problem_;  // why the run stopped before converting everything
+    std::vector<Converting> converting_;
+    int finished_ = 0;   // one to one: entries whose converter has ended
+    int converted_ = 0;  // ... and wrote their output
+    QString problem_;    // why the run stopped before converting everything
     RunOutcome outcome_;
 };
 
@@ -120,7 +220,13 @@ std::vector<NumberedStep> StartSteps::Table()
     // clang-format off
     return {
         {102, [this] { return queue_.Count() == 0 ? 176 : kNextStep; }, {176}},
-        {104, [this] { surface_.pointer.Set(Pointer::Busy); return kNextStep; }},
+        {104, [this] {
+             surface_.pointer.Set(Pointer::Busy);
+             if (control_)
+                 ticket_.emplace(*control_);
+             startMs_ = clock_();
+             return kNextStep;
+         }},
         // Many to one.
         {106, [this] { return options_.Mode() == ConversionMode::ManyToOne ? kNextStep : 144; }, {144}},
         // Nothing is converted when the folder cannot take the movie or
@@ -145,35 +251,44 @@ std::vector<NumberedStep> StartSteps::Table()
              return kNextStep;
          }},
         {132, [this] {
-             if (!job_.program.isEmpty())
-                 written_ = Convert();
+             if (job_.program.isEmpty())
+                 return kNextStep;
+             ProgressText(QStringLiteral("Making one movie of %1 files").arg(fileList_.size()));
+             written_ = Convert();
              return kNextStep;
          }},
         {134, [this] { surface_.pointer.Set(Pointer::Default); return kNextStep; }},
-        {136, [this] { surface_.setProgress(0); return kNextStep; }},
+        {136, [this] { surface_.setProgress(0); ProgressText({}); return kNextStep; }},
         {138, [this] { return written_ || !claim_.existing.isEmpty() ? 140 : 142; }, {140, 142}},
         {140, [this] {
              if (!written_) {
-                 Show(ManyToOneSkippedMessage(claim_.existing));
+                 Show(ManyToOneSkippedMessage(claim_.existing), claim_.existing, claim_.existing);
                  return 172;
              }
              SortConverterReport();
-             Show(ManyToOneDoneMessage(outputPath_, outcome_));
+             Show(ManyToOneDoneMessage(outputPath_, outcome_), outputPath_, outputPath_);
              return 172;
          }, {172}, 172},
         {142, [this] {
+             if (Stopped()) {
+                 Show(StoppedMessage(outcome_, 0, outcome_.attempted));
+                 return 172;
+             }
              const QString reason = problem_.isEmpty() ? SortConverterReport() : problem_;
              Show(ManyToOneFailedMessage(reason, outcome_));
              return 172;
          }, {172}, 172},
-        // One to one: every entry is judged right after its own conversion.
+        // One to one: every entry is judged by its own output when its
+        // converter ends; several converters run at once.
         {144, [this] { return options_.Mode() == ConversionMode::OneToOne ? kNextStep : 172; }, {172}},
         {146, [this] { n_ = queue_.Count(); i_ = 1; return i_ <= n_ ? kNextStep : 166; }, {166}},
-        // Entries removed during a wait are not read, converted or counted.
+        // Entries removed during a wait are not read, converted or counted;
+        // after a stop, nothing more starts.
         {148, [this] {
-             if (i_ > queue_.Count())
+             if (Stopped() || i_ > queue_.Count())
                  return 166;
              Progress(i_);
+             CountText();
              return kNextStep;
          }, {166}},
         {150, [this] {
@@ -193,35 +308,49 @@ std::vector<NumberedStep> StartSteps::Table()
                  EntryNotAttempted();
                  return 166;
              }
-             outcome_.skipped.append({entryPath_, GetFileName(claim_.existing) + QStringLiteral(" exists")});
+             outcome_.skipped.append({entryPath_, GetFileName(claim_.existing) + QStringLiteral(" exists"), i_});
              entryJudged_ = true;
              return 164;
          }, {164, 166}, 164, skipEntry},
         {160, [this] { job_ = OneToOneJob(entryPath_, outputPath_, applicationFolder_); return kNextStep; },
          {}, 164, skipEntry},
-        // A converter that cannot be started is named once; nothing more is started.
+        // A converter that cannot be started is named once; nothing more is
+        // started. With every converter busy, the next entry waits for one.
         {162, [this] {
-             if (Convert()) {
-                 entryJudged_ = true;
-                 if (claim_.numbered)
-                     outcome_.renamed.append({entryPath_, QStringLiteral("as ") + GetFileName(outputPath_)});
-             } else if (!result_.started) {
-                 problem_ = FailureReason(result_, job_.program, 1);
+             if (!StartEntry()) {
                  EntryNotAttempted();
                  return 166;
-             } else {
-                 EntryFailed(FailureReason(result_, job_.program, 1, entryPath_));
              }
+             while (static_cast<int>(converting_.size()) >= maxConverters_)
+                 WaitAndJudge();
              return kNextStep;
          }, {166}, kNextStep, skipEntry},
         {164, [this] { return ++i_ <= n_ ? 148 : kNextStep; }, {148}},
-        {166, [this] { return outcome_.attempted > 0 && outcome_.failed.isEmpty() && problem_.isEmpty() ? 168 : 170; },
-         {168, 170}},
-        {168, [this] { Show(OneToOneDoneMessage(options_.OutputFolderText(), outcome_)); return 172; }, {172}, 172},
-        {170, [this] { Show(OneToOneFailedMessage(outcome_, problem_)); return kNextStep; }, {}, 172},
+        {166, [this] {
+             while (!converting_.empty())
+                 WaitAndJudge();
+             SortByPosition(outcome_.failed);
+             SortByPosition(outcome_.renamed);
+             const bool done = !Stopped() && outcome_.attempted > 0 && outcome_.failed.isEmpty() && problem_.isEmpty();
+             return done ? 168 : 170;
+         }, {168, 170}},
+        {168, [this] {
+             const QString folder = options_.OutputFolderText();
+             Show(OneToOneDoneMessage(folder, outcome_), folder, ExpandHome(folder));
+             return 172;
+         }, {172}, 172},
+        {170, [this] {
+             Show(Stopped() ? StoppedMessage(outcome_, converted_, n_) : OneToOneFailedMessage(outcome_, problem_));
+             return kNextStep;
+         }, {}, 172},
         // The end of every run that found files.
         {172, [this] { surface_.pointer.Set(Pointer::Default); return kNextStep; }},
-        {174, [this] { surface_.setProgress(0); return kEndProcedure; }, {}, kEndProcedure},
+        {174, [this] {
+             surface_.setProgress(0);
+             ProgressText({});
+             ticket_.reset();
+             return kEndProcedure;
+         }, {}, kEndProcedure},
         {176, [this] { Show(NoFilesMessage()); return kEndProcedure; }, {}, kEndProcedure},
     };
     // clang-format on
@@ -233,7 +362,8 @@ std::vector<NumberedStep> ConversionRun::StepTable()
 {
     // The steps share one set of working values, which lives as long as
     // any copy of the table does.
-    const auto values = std::make_shared<StartSteps>(queue_, options_, surface_, applicationFolder_, folders_);
+    const auto values = std::make_shared<StartSteps>(queue_, options_, surface_, applicationFolder_, folders_,
+                                                     control_, maxConverters_, clock_);
     std::vector<NumberedStep> table = values->Table();
     for (NumberedStep& step : table)
         step.action = [values, action = std::move(step.action)] { return action(); };

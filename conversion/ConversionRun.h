@@ -3,6 +3,7 @@
 // step, shows the busy pointer and the progress, and ends with one message.
 
 #include "conversion/NumberedSteps.h"
+#include "conversion/RunClock.h"
 #include "conversion/RunSurface.h"
 #include "platform/OutputFolder.h"
 
@@ -13,6 +14,7 @@
 namespace gp {
 
 class FileList;
+class RunControl;
 class RunOptions;
 
 class ConversionRun {
@@ -23,6 +25,14 @@ public:
                   FolderAccess folders = {})
         : queue_(queue), options_(options), surface_(std::move(surface)),
           applicationFolder_(std::move(applicationFolder)), folders_(folders) {}
+
+    // The window's Stop command stops the runs through `control`.
+    void SetControl(RunControl* control) { control_ = control; }
+    // How many converters one to one keeps going at once; 0 (the default)
+    // is one per processor core.
+    void SetMaxConverters(int count) { maxConverters_ = count; }
+    // For tests: the clock the estimate and the notification go by.
+    void SetClock(MillisecondClock clock) { clock_ = std::move(clock); }
 
     // One run. Each call keeps its own working values, so a run started
     // inside another's wait (nothing is disabled meanwhile) leaves the outer
@@ -38,6 +48,9 @@ private:
     RunSurface surface_;
     QString applicationFolder_;
     FolderAccess folders_;
+    RunControl* control_ = nullptr;
+    int maxConverters_ = 0;
+    MillisecondClock clock_;
 };
 
 }  // namespace gp

@@ -126,6 +126,14 @@ QString OneToOneFailedMessage(const RunOutcome& outcome, const QString& reason)
     return text;
 }
 
+QString StoppedMessage(const RunOutcome& outcome, int converted, int total)
+{
+    QString text = QStringLiteral("Stopped.\n\n%1 of %2 files were converted before the stop.").arg(converted).arg(total);
+    AppendList(text, QStringLiteral("%1 files could not be converted:").arg(outcome.failed.size()), outcome.failed);
+    AppendNamingLists(text, outcome);
+    return text;
+}
+
 QString ManyToOneSkippedMessage(const QString& outputPath)
 {
     return QStringLiteral("Nothing converted.\n\n") + outputPath

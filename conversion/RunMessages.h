@@ -14,6 +14,7 @@ namespace gp {
 struct EntryNote {
     QString path;
     QString note;
+    int position = 0;  // in the queue, when the run judged entries out of order
 };
 
 // Everything about one run that its final message reports beyond its
@@ -46,6 +47,10 @@ QString ManyToOneFailedMessage(const QString& reason, const RunOutcome& outcome 
 // when the list is cut short; then the renamed and skipped files in the
 // same form.
 QString OneToOneFailedMessage(const RunOutcome& outcome, const QString& reason = {});
+
+// "Stopped." and how many of the run's files were converted before the
+// stop, then the lists a one-to-one message has.
+QString StoppedMessage(const RunOutcome& outcome, int converted, int total);
 
 // Many to one with the output file there already and "skip": nothing ran.
 QString ManyToOneSkippedMessage(const QString& outputPath);

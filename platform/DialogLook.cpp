@@ -47,7 +47,7 @@ void UseOwnDialogLook(QApplication& app)
     app.setStyle(new CaptionOnlyButtons(QStyleFactory::create(QApplication::style()->name())));
 }
 
-void MakeMessageReadable(QMessageBox& box)
+void MakeMessageReadable(QMessageBox& box, const QString& plainText)
 {
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -58,7 +58,8 @@ void MakeMessageReadable(QMessageBox& box)
     // screen is kept whole by making the text at least that wide.
     const QFontMetrics metrics(label->font());
     int widest = 0;
-    for (const QString& line : label->text().split(QRegularExpression(QStringLiteral("[\r\n]"))))
+    const QString words = plainText.isEmpty() ? label->text() : plainText;
+    for (const QString& line : words.split(QRegularExpression(QStringLiteral("[\r\n]"))))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     label->setMinimumWidth(std::min(widest + 2, WidestBox(box) - kBesideText));
 }

@@ -4,6 +4,8 @@
 // their buttons carry captions only, without the platform theme's tick and
 // cross icons.
 
+#include <QString>
+
 class QApplication;
 class QMessageBox;
 
@@ -14,7 +16,8 @@ void UseOwnDialogLook(QApplication& app);
 
 // A message box's text can be selected with the mouse and each of its
 // lines stays whole as long as the screen has room for it, so an address
-// or path is never broken where the box chose its width.
-void MakeMessageReadable(QMessageBox& box);
+// or path is never broken where the box chose its width. A box showing rich
+// text gives its words as `plainText` to measure.
+void MakeMessageReadable(QMessageBox& box, const QString& plainText = {});
 
 }  // namespace gp

@@ -19,6 +19,16 @@ public:
     virtual void ShowMessage(const QString& text, const QString& title = AppTitle(),
                              MessageIcon icon = MessageIcon::None) = 0;
 
+    // A message box like ShowMessage (no icon, the program's title) whose
+    // words name a file or folder: where `linkText` stands in `text` it is
+    // a link that opens `target`. The words stay exactly as given.
+    virtual void ShowMessageWithLink(const QString& text, const QString& linkText, const QString& target)
+    {
+        (void)linkText;
+        (void)target;
+        ShowMessage(text, AppTitle(), MessageIcon::None);
+    }
+
     // Yes and No, Yes the default button, no icon. True for Yes.
     virtual bool AskYesNo(const QString& text, const QString& title = AppTitle()) = 0;
 

@@ -3,10 +3,13 @@
 #include "platform/DialogLook.h"
 #include "platform/WindowPointer.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace gp {
 
@@ -16,6 +19,31 @@ void QtDialogs::ShowMessage(const QString& text, const QString& title, MessageIc
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
                     QMessageBox::Ok, owner_);
     MakeMessageReadable(box);
+    box.exec();
+}
+
+void QtDialogs::ShowMessageWithLink(const QString& text, const QString& linkText, const QString& target)
+{
+    const qsizetype at = linkText.isEmpty() ? -1 : text.indexOf(linkText);
+    if (at < 0) {
+        ShowMessage(text, AppTitle(), MessageIcon::None);
+        return;
+    }
+    const auto html = [](const QString& plain) { return plain.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")); };
+    const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
+                             .arg(QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                  html(linkText));
+    const ArrowWhileModal arrow;
+    QMessageBox box(QMessageBox::NoIcon, AppTitle(), html(text.left(at)) + link + html(text.mid(at + linkText.size())),
+                    QMessageBox::Ok, owner_);
+    box.setTextFormat(Qt::RichText);
+    MakeMessageReadable(box, text);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setOpenExternalLinks(false);
+        QObject::connect(label, &QLabel::linkActivated, &box,
+                         [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+    }
     box.exec();
 }
 

@@ -13,6 +13,7 @@ public:
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
     void ShowMessage(const QString& text, const QString& title, MessageIcon icon) override;
+    void ShowMessageWithLink(const QString& text, const QString& linkText, const QString& target) override;
     bool AskYesNo(const QString& text, const QString& title) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QStringList OpenFiles(const QString& title, const QString& filter) override;

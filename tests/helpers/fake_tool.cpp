@@ -6,6 +6,10 @@
 //   FAKE_TOOL_INPUTS      append every input, each ending in NUL: those among
 //                         the arguments and those read with --files0-from
 //   FAKE_TOOL_SLEEP_MS    sleep this long first
+//   FAKE_TOOL_WAIT_FOR    once the arguments are read, wait until this file
+//                         exists (only for inputs that contain
+//                         FAKE_TOOL_WAIT_MATCH, when that is set)
+//   FAKE_TOOL_PID_FILE    append the process id and a newline to this file
 //   FAKE_TOOL_STDERR      print this to standard error
 //   FAKE_TOOL_CRASH       abort() instead of exiting
 //   FAKE_TOOL_WRITE       write the file named after -o (content "FWS fake"),
@@ -29,6 +33,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +69,10 @@ int main(int argc, char* argv[])
             out << (i ? "\t" : "") << args[i];
         out << '\n';
     }
+    if (const char* file = Env("FAKE_TOOL_PID_FILE")) {
+        std::ofstream out(file, std::ios::app);
+        out << ::getpid() << '\n';
+    }
     if (const char* ms = Env("FAKE_TOOL_SLEEP_MS"))
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ms)));
     if (const char* text = Env("FAKE_TOOL_STDERR"))
@@ -91,6 +101,14 @@ int main(int argc, char* argv[])
         } else if (args[i] != "--") {
             inputs.push_back(args[i]);
         }
+    }
+    if (const char* file = Env("FAKE_TOOL_WAIT_FOR")) {
+        const char* match = Env("FAKE_TOOL_WAIT_MATCH");
+        bool wait = !match;
+        for (const std::string& in : inputs)
+            wait = wait || in.find(match) != std::string::npos;
+        while (wait && !std::ifstream(file))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (const char* file = Env("FAKE_TOOL_INPUTS")) {
         std::ofstream out(file, std::ios::binary | std::ios::app);

@@ -31,6 +31,7 @@ public:
 
     // What was shown.
     QList<ShownMessage> messages;
+    QStringList links;          // "linkText|target" of each message with a link
     QStringList questions;      // AskYesNo texts
     QStringList inputPrompts;   // "title|prompt|default"
     QStringList openFilesCalls; // "title|filter"
@@ -42,6 +43,11 @@ public:
         messages.append({text, title, icon});
         if (onMessage)
             onMessage(messages.last());
+    }
+    void ShowMessageWithLink(const QString& text, const QString& linkText, const QString& target) override
+    {
+        links << linkText + u'|' + target;
+        ShowMessage(text, AppTitle(), MessageIcon::None);
     }
     bool AskYesNo(const QString& text, const QString& /*title*/) override
     {
