@@ -11,10 +11,12 @@
 #include "platform/AppInfo.h"
 #include "platform/CenterWindow.h"
 #include "platform/CursorFile.h"
+#include "platform/DesktopNotification.h"
 #include "platform/EndProgram.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
 #include "platform/ScreenTwips.h"
+#include "platform/StartedProgram.h"
 #include "shell/AccessibleNames.h"
 #include "shell/OptionsPanel.h"
 #include "shell/SettingKeys.h"
@@ -23,6 +25,7 @@
 #include "shell/TabControl.h"
 #include "shell/WindowLayout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,9 +67,16 @@ Form1::Form1(Form1Environment env)
       progress_(nullptr),
       hover_(pointer_),
       dispatch_(*this, env_.dialogs, env_.desktop, env_.applicationFolder),
-      run_(list_, *options_, RunSurface{pointer_, env_.dialogs, [this](double p) { SetProgress(p); }},
+      run_(list_, *options_,
+           RunSurface{pointer_, env_.dialogs, [this](double p) { SetProgress(p); },
+                      [this](const QString& text) { SetProgressText(text); },
+                      [this](const QString& result, const QString& details) { Announce(result, details); }},
            env_.applicationFolder)
 {
+    run_.SetControl(&runControl_);
+    // For measuring: how many converters one to one runs at once.
+    if (const int jobs = qEnvironmentVariableIntValue("GLIMMERPRESS_JOBS"); jobs > 0)
+        run_.SetMaxConverters(jobs);
     setObjectName(QStringLiteral("Form1"));
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
@@ -77,6 +87,7 @@ Form1::Form1(Form1Environment env)
     progress_->setRange(0, 100 * kProgressScale);
     progress_->setValue(0);
     progress_->setTextVisible(false);
+    progress_->setAlignment(Qt::AlignCenter);
     progress_->setGeometry(Px(120), Px(5880), Px(6360), Px(405));
     resize(Px(kDesignClientWidth), Px(kDesignClientHeight));
 
@@ -182,6 +193,8 @@ void Form1::SaveWindowPlacement()
 void Form1::Form_Unload()
 {
     SaveWindowPlacement();
+    // Nothing may go on writing into the user's folders once we are gone.
+    TerminateAllPrograms();
     if (env_.endProgram)
         env_.endProgram();
     else
@@ -198,6 +211,23 @@ void Form1::Exit() { Form_Unload(); }
 void Form1::SelectTab(int index) { tabs_->setCurrentIndex(index); }
 
 void Form1::SetProgress(double percent) { progress_->setValue(static_cast<int>(std::lround(percent * kProgressScale))); }
+
+void Form1::SetProgressText(const QString& text)
+{
+    progress_->setFormat(text);
+    progress_->setTextVisible(!text.isEmpty());
+}
+
+void Form1::Announce(const QString& result, const QString& details)
+{
+    if (isActiveWindow())
+        return;
+    if (env_.notify)
+        env_.notify(result, details);
+    else
+        ShowDesktopNotification(result, details);
+    QApplication::alert(this);
+}
 
 void Form1::WireList()
 {

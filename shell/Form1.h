@@ -5,6 +5,7 @@
 #include "commands/CommandDispatch.h"
 #include "commands/HoverFeedback.h"
 #include "conversion/ConversionRun.h"
+#include "conversion/RunControl.h"
 #include "filelist/FileList.h"
 #include "filelist/ListViewReorder.h"
 #include "platform/EventPump.h"
@@ -37,6 +38,8 @@ struct Form1Environment {
     RandomFraction random = {};                 // the home-page draw; empty: seeded by the clock
     std::function<void(double)> splashWait = {}; // empty: WaitSeconds
     std::function<void()> endProgram = {};       // empty: EndProgramNow
+    // A desktop notification (summary, body); empty: ShowDesktopNotification.
+    std::function<void(const QString&, const QString&)> notify = {};
 };
 
 class Form1 : public QMainWindow, public CommandTarget {
@@ -65,6 +68,8 @@ public:
     TabControl* TabControl1() const { return tabs_; }
     QProgressBar* ProgressBar1() const { return progress_; }
     PointerState& Pointer() { return pointer_; }
+    RunControl& Runs() { return runControl_; }
+    ConversionRun& Run() { return run_; }
     Splash& SplashWindow() { return splash_; }
 
 protected:
@@ -80,6 +85,9 @@ private:
     void WireList();
     void WatchHover();
     void SetProgress(double percent);
+    void SetProgressText(const QString& text);
+    // A long run ended: tell the user, when the window is not in front.
+    void Announce(const QString& result, const QString& details);
 
     Form1Environment env_;
     FileList list_;
@@ -94,6 +102,7 @@ private:
     std::unique_ptr<ListReorder> reorder_;
     HoverFeedback hover_;
     CommandDispatch dispatch_;
+    RunControl runControl_;
     ConversionRun run_;
     Splash splash_;
     bool columnAdded_ = false;

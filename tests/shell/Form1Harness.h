@@ -24,6 +24,7 @@ struct Harness {
     FakeDialogs dialogs;
     FakeDesktop desktop;
     QStringList events;  // what happened, in order
+    QStringList notifications;  // "SUMMARY|BODY"
     double draw = 0.5;
     std::unique_ptr<Form1> form;
 
@@ -39,6 +40,7 @@ struct Harness {
         env.random = [this] { events << "draw"; return draw; };
         env.splashWait = [this](double) { events << "splash"; };
         env.endProgram = [this] { events << "end"; };
+        env.notify = [this](const QString& summary, const QString& body) { notifications << summary + u'|' + body; };
         form = std::make_unique<Form1>(env);
         form->Form_Load();
         return *form;

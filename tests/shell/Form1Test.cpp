@@ -7,6 +7,7 @@
 #include "Form1Harness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenu>
@@ -137,6 +138,34 @@ TEST(Form1, HoverAndCommandsReachTheirHandlers)
     form.AddFolder();
     EXPECT_EQ(h.dialogs.inputPrompts.size(), 1);
     form.Pointer().Set(Pointer::Default);
+}
+
+TEST(Form1, TheBarCountsWhileARunWorksAndALongRunAnnouncesItselfFromBehind)
+{
+    Harness h("Option1=False\nOption2=True\n");
+    ASSERT_TRUE(QFile::link(GP_FAKE_TOOL, h.app.file("gif2swf")));
+    test::TempDir out;
+    Form1& form = h.Load();
+    form.Options()->SetOutputFolderText(out.path() + "/");
+    form.List().Append("/q/a.gif");
+    form.List().Append("/q/b.gif");
+    qputenv("FAKE_TOOL_WRITE", "1");
+    std::int64_t now = 0;
+    form.Run().SetClock([&] { return now += 6000; });  // every look at the clock: 6 s later
+    QString barText;
+    h.dialogs.onMessage = [&](const auto&) { barText = form.ProgressBar1()->isTextVisible() ? form.ProgressBar1()->text() : ""; };
+
+    form.Start();  // the window is not the active one
+    EXPECT_EQ(barText, "2 of 2");
+    EXPECT_FALSE(form.ProgressBar1()->isTextVisible());
+    EXPECT_EQ(h.notifications, QStringList{"Done.|Output SWF files are located in " + out.path() + "/"});
+
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Start();  // in front: the message is enough
+    EXPECT_EQ(h.notifications.size(), 1);
+    qunsetenv("FAKE_TOOL_WRITE");
 }
 
 }  // namespace
