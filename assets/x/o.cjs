@@ -42,6 +42,7 @@ QToolBar#Standard QToolButton {
 }
 QToolBar#Standard QToolButton:hover { background: #e6e9f8; border-color: #c6cdf0; }
 QToolBar#Standard QToolButton:pressed { background: #d3d9f4; }
+QToolBar#Standard QToolButton:focus { border-color: #3f4aa8; }
 
 QTabWidget::pane {
     background: #ffffff;
