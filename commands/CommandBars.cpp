@@ -5,10 +5,10 @@
 
 #include <QAction>
 #include <QFile>
-#include <QStringList>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <QToolBar>
 #include <QToolButton>
 
