@@ -1,12 +1,14 @@
 #include "commands/CommandBars.h"
 
 #include "commands/CommandIds.h"
+#include "commands/ToolbarKeys.h"
 #include "platform/FileSystem.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -32,6 +34,17 @@ QAction* MakeAction(QObject* parent, const QString& caption, int id, const Execu
     action->setIconVisibleInMenu(true);
     QObject::connect(action, &QAction::triggered, parent, [action, execute] { execute(action); });
     return action;
+}
+
+void GiveShortcuts(QAction& action, const QList<QKeySequence>& keys)
+{
+    if (keys.isEmpty())
+        return;
+    action.setShortcuts(keys);
+    QStringList names;
+    for (const QKeySequence& key : keys)
+        names << key.toString(QKeySequence::NativeText);
+    action.setToolTip(QStringLiteral("%1 (%2)").arg(action.text(), names.join(QStringLiteral(", "))));
 }
 
 }  // namespace
@@ -75,6 +88,13 @@ QIcon CommandIcon(int id)
     return FileExists(path) ? QIcon(path) : QIcon();
 }
 
+QList<QKeySequence> ShortcutsOf(int id)
+{
+    if (id == command::kStartButton)
+        return {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return)};
+    return {};
+}
+
 int CommandIdOf(const QAction* action) { return action ? action->data().toInt() : 0; }
 
 QToolBar* CreateToolbar(QMainWindow& window, const ExecuteCallback& execute)
@@ -90,6 +110,7 @@ QToolBar* CreateToolbar(QMainWindow& window, const ExecuteCallback& execute)
     window.addToolBar(Qt::TopToolBarArea, toolbar);
     for (const ToolButtonSpec& spec : ToolButtons()) {
         QAction* action = MakeAction(toolbar, spec.caption, spec.id, execute);
+        GiveShortcuts(*action, ShortcutsOf(spec.id));
         toolbar->addAction(action);
         if (QWidget* button = toolbar->widgetForAction(action)) {
             button->setFixedWidth(spec.width);
@@ -99,6 +120,7 @@ QToolBar* CreateToolbar(QMainWindow& window, const ExecuteCallback& execute)
             button->setObjectName(QStringLiteral("ToolButton%1").arg(spec.id));
         }
     }
+    MakeKeyboardReachable(*toolbar);
     return toolbar;
 }
 

@@ -4,6 +4,8 @@
 // one execute callback.
 
 #include <QIcon>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -36,11 +38,17 @@ const std::vector<ToolButtonSpec>& ToolButtons();
 // 16x16 for menu ids; a null icon for ids without one.
 QIcon CommandIcon(int id);
 
+// The keys that choose a toolbar button from anywhere in the window: F5
+// and Ctrl+Return for "Start Converting", none for the others.
+QList<QKeySequence> ShortcutsOf(int id);
+
 // The command id an action carries (0 for none).
 int CommandIdOf(const QAction* action);
 
 using ExecuteCallback = std::function<void(QAction*)>;
 
+// The toolbar's buttons take the focus with Tab and show their keys in
+// their tool tips.
 QToolBar* CreateToolbar(QMainWindow& window, const ExecuteCallback& execute);
 void CreateMenu(QMainWindow& window, const ExecuteCallback& execute);
 

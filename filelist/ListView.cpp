@@ -1,6 +1,7 @@
 #include "filelist/ListView.h"
 
 #include "filelist/DropIntake.h"
+#include "filelist/Reorder.h"
 #include "platform/ScreenTwips.h"
 
 #include <QDropEvent>
@@ -74,6 +75,11 @@ int ListView::EdgeAt(const QPoint& point) const
 
 void ListView::MakeVisible(int position) { scrollTo(model_->index(position - 1), EnsureVisible); }
 
+void ListView::SetCurrentPosition(int position)
+{
+    selectionModel()->setCurrentIndex(model_->index(position - 1), QItemSelectionModel::NoUpdate);
+}
+
 void ListView::ShowCustomPointer(const QCursor& pointer) { viewport()->setCursor(pointer); }
 
 void ListView::ShowArrowPointer() { viewport()->setCursor(Qt::ArrowCursor); }
@@ -142,8 +148,9 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ListView::keyPressEvent(QKeyEvent* event)
 {
-    emit KeyDown(event->key());
-    QTreeView::keyPressEvent(event);
+    emit KeyDown(event->key(), event->modifiers());
+    if (KeyMoveOf(event->key(), event->modifiers()).direction == 0)
+        QTreeView::keyPressEvent(event);
 }
 
 // Only a list of local files can be dropped, and only as a copy (or a link);

@@ -28,6 +28,9 @@ public:
     // one row's height of its bottom edge, else 0.
     int EdgeAt(const QPoint& point) const;
     void MakeVisible(int position);
+    // Moves the current entry (and the keyboard focus row) to `position`;
+    // the selection stays as it is.
+    void SetCurrentPosition(int position);
 
     // Shows `pointer` over the entries, or the standard arrow again.
     void ShowCustomPointer(const QCursor& pointer);
@@ -40,7 +43,9 @@ signals:
     void ItemClick();
     void MouseMove(const QPoint& point);  // viewport coordinates
     void MouseUp();
-    void KeyDown(int key);
+    // Every key; Alt with Up, Down, Home or End (a KeyMove) is not passed
+    // on to the view, whose own handling would move the current row away.
+    void KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void DblClick();
     // Local files and folders dropped from a file manager, in drop order.
     void Dropped(const QStringList& paths);

@@ -15,6 +15,7 @@ int ListViewReorder::CurrentPosition() const { return view_.CurrentPosition(); }
 int ListViewReorder::PositionAt(const QPoint& point) const { return view_.PositionAt(point); }
 int ListViewReorder::EdgeAt(const QPoint& point) const { return view_.EdgeAt(point); }
 void ListViewReorder::MakeVisible(int position) { view_.MakeVisible(position); }
+void ListViewReorder::SetCurrentPosition(int position) { view_.SetCurrentPosition(position); }
 
 void ListViewReorder::ShowDragPointer(bool drag)
 {

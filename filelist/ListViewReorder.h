@@ -19,6 +19,7 @@ public:
     int PositionAt(const QPoint& point) const override;
     int EdgeAt(const QPoint& point) const override;
     void MakeVisible(int position) override;
+    void SetCurrentPosition(int position) override;
     // The drag image is loaded anew every time (it may change on disk); a
     // missing or unreadable file leaves the arrow.
     void ShowDragPointer(bool drag) override;

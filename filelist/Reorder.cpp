@@ -2,8 +2,6 @@
 
 #include "platform/PointerState.h"
 
-#include <Qt>
-
 namespace gp {
 
 ListReorder::ListReorder(FileList& list, ReorderView& view, PointerState& pointer)
@@ -37,13 +35,9 @@ void ListReorder::ListView1_MouseMove(const QPoint& point)
     const int dragged = list_.PositionOf(dragEntry_);
     if (under == 0 || dragged == 0)
         return;
-    const QString draggedText = list_.PathAt(dragged);
-    if (list_.PathAt(under) == draggedText)
+    if (list_.PathAt(under) == list_.PathAt(dragged))
         return;
-    list_.SetPathAt(dragged, list_.PathAt(under));
-    list_.SetPathAt(under, draggedText);
-    list_.SetSelected(under, true);
-    dragEntry_ = list_.EntryAt(under);
+    Exchange(dragged, under);
 
     // Reveal the neighbour when the pointer nears an edge of the list.
     const int edge = view_.EdgeAt(point);
@@ -53,10 +47,59 @@ void ListReorder::ListView1_MouseMove(const QPoint& point)
         view_.MakeVisible(under + 1);
 }
 
-void ListReorder::ListView1_KeyDown(int key)
+void ListReorder::ListView1_KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Delete)
         RemoveCurrent();
+    else if (const KeyMove move = KeyMoveOf(key, modifiers); move.direction != 0)
+        MoveCurrent(move);
+}
+
+// The text of `to` goes to `from` and the other way round; `to` is selected
+// and holds the moved file from now on.
+void ListReorder::Exchange(int from, int to)
+{
+    const QString text = list_.PathAt(from);
+    list_.SetPathAt(from, list_.PathAt(to));
+    list_.SetPathAt(to, text);
+    list_.SetSelected(to, true);
+    dragEntry_ = list_.EntryAt(to);
+}
+
+// One row per step, as a drag that crosses one row at a time: the entries
+// passed shift one row towards where the moved one came from. Unlike a
+// drag, each passed entry keeps its own selection flag, so a long move does
+// not leave a trail of selected rows for "Clear Selected Files" to remove.
+void ListReorder::MoveCurrent(const KeyMove& move)
+{
+    int at = view_.CurrentPosition();
+    if (at < 1 || at > list_.Count())
+        return;
+    do {
+        const int next = at + move.direction;
+        if (next < 1 || next > list_.Count())
+            break;
+        const bool passedSelected = list_.IsSelected(next);
+        Exchange(at, next);  // equal texts exchange nothing, the file still moves on
+        list_.SetSelected(at, passedSelected);
+        at = next;
+    } while (move.toEnd);
+    view_.SetCurrentPosition(at);
+    view_.MakeVisible(at);
+}
+
+KeyMove KeyMoveOf(int key, Qt::KeyboardModifiers modifiers)
+{
+    // The arrows of the number pad carry the keypad flag as well.
+    if ((modifiers & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return {};
+    switch (key) {
+    case Qt::Key_Up: return {-1, false};
+    case Qt::Key_Down: return {+1, false};
+    case Qt::Key_Home: return {-1, true};
+    case Qt::Key_End: return {+1, true};
+    default: return {};
+    }
 }
 
 void ListReorder::ListView1_DblClick() { RemoveCurrent(); }

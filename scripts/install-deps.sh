@@ -3,7 +3,9 @@
 # Safe to run again. Usage: scripts/install-deps.sh [--test]
 #   (no option)  what building and running the program needs
 #   --test       also what the whole test suite needs (Xvfb, xdotool, D-Bus,
-#                AT-SPI, gdbus and pyatspi for the end-to-end tests, ImageMagick,
+#                AT-SPI, gdbus and pyatspi for the end-to-end tests, GNU
+#                parallel for the README's examples, ImageMagick and Qt's
+#                GTK theme for the screenshots,
 #                ffmpeg, Chromium and Node.js for the player check, clang
 #                for the fuzz targets), twm for the demo video script, and
 #                what making and checking the package needs (dpkg-dev for
@@ -15,7 +17,7 @@ BUILD_PKGS="g++ make cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgif-dev libdeflate-dev zlib1g-dev
   libgtest-dev libbenchmark-dev fonts-crosextra-carlito"
 TEST_PKGS="xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core libglib2.0-bin python3-pyatspi twm
-  imagemagick ffmpeg python3 chromium nodejs npm clang libclang-rt-14-dev
+  parallel imagemagick qt6-gtk-platformtheme ffmpeg python3 chromium nodejs npm clang libclang-rt-14-dev
   dpkg-dev fakeroot file lintian desktop-file-utils appstream mandoc groff-base"
 
 pkgs=$BUILD_PKGS

@@ -236,7 +236,8 @@ void Form1::WireList()
     connect(listView_, &ListView::ItemClick, this, [r] { r->ListView1_ItemClick(); });
     connect(listView_, &ListView::MouseMove, this, [r](const QPoint& p) { r->ListView1_MouseMove(p); });
     connect(listView_, &ListView::MouseUp, this, [r] { r->ListView1_MouseUp(); });
-    connect(listView_, &ListView::KeyDown, this, [r](int key) { r->ListView1_KeyDown(key); });
+    connect(listView_, &ListView::KeyDown, this,
+            [r](int key, Qt::KeyboardModifiers modifiers) { r->ListView1_KeyDown(key, modifiers); });
     connect(listView_, &ListView::DblClick, this, [r] { r->ListView1_DblClick(); });
     // Walked after the drop has finished: a long walk runs window events,
     // which must not happen inside the drag-and-drop exchange.

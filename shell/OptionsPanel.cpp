@@ -32,11 +32,13 @@ W* Make(QWidget* parent, const char* name, const QString& caption = {})
 }
 
 // Frames, option buttons and the label were designed on white. The frames
-// fill their area; the buttons and the label are see-through on them.
+// fill their area; the buttons and the label are see-through on them. Black
+// text goes with the white: a dark desktop's light text would vanish on it.
 void PaintWhite(QWidget* widget)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
     widget->setPalette(palette);
     widget->setAutoFillBackground(qobject_cast<QGroupBox*>(widget) != nullptr);
 }

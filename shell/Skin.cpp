@@ -13,11 +13,14 @@ namespace gp {
 
 namespace {
 
-void Fill(QWidget* widget, const QColor& colour)
+// The button face and its own text colour, never one without the other.
+void Fill(QWidget* widget, const QColor& colour, const QColor& text)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     palette.setColor(widget->backgroundRole(), colour);  // buttons fill with Button, not Window
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(widget->foregroundRole(), text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -42,10 +45,11 @@ bool ApplySkin(QWidget& window, const QString& applicationFolder)
         return false;  // the controls keep the colours they were built with
     const QString styleSheet = QString::fromUtf8(*skin);
     const QColor buttonFace = window.palette().color(QPalette::Button);
-    Fill(&window, buttonFace);
+    const QColor buttonText = window.palette().color(QPalette::ButtonText);
+    Fill(&window, buttonFace, buttonText);
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (IsSkinnedKind(w))
-            Fill(w, buttonFace);
+            Fill(w, buttonFace, buttonText);
     }
     window.setStyleSheet(styleSheet);
     return true;

@@ -1,14 +1,24 @@
 /* Glimmerpress skin: a Qt style sheet. Remove this file (x/o.cjs beside the
-   program) to get the plain look. Colours follow the application icon. */
+   program) to get the plain look. Colours follow the application icon.
+   Every rule that gives a background names the text colour too (and the
+   other way round): the desktop's colours, dark ones included, never
+   show through as light text on these light backgrounds. */
 
 QMainWindow, QWidget#Client {
     background: #eef0f7;
+    color: #262b45;
 }
 
 /* Message boxes, the input box and the file dialogs look like the window.
    The font is named on every part: a part with a rule of its own (a button,
    a label) does not take it from the dialog. */
-QMessageBox, QInputDialog, QFileDialog { background: #eef0f7; }
+QMessageBox, QInputDialog, QFileDialog { background: #eef0f7; color: #262b45; }
+QFileDialog QAbstractItemView, QFileDialog QComboBox {
+    background: #ffffff;
+    color: #262b45;
+    selection-background-color: #3f4aa8;
+    selection-color: #ffffff;
+}
 QMessageBox, QMessageBox *, QInputDialog, QInputDialog *, QFileDialog, QFileDialog * {
     font-family: "Calibri";
     font-size: 10pt;
@@ -16,12 +26,13 @@ QMessageBox, QMessageBox *, QInputDialog, QInputDialog *, QFileDialog, QFileDial
 
 QMenuBar {
     background: #ffffff;
+    color: #1f2660;
     border-bottom: 1px solid #d5d9ea;
     padding: 2px 4px;
 }
 QMenuBar::item { padding: 3px 9px; border-radius: 4px; background: transparent; }
 QMenuBar::item:selected { background: #e1e5f7; color: #1f2660; }
-QMenu { background: #ffffff; border: 1px solid #c9cee3; padding: 4px 0; }
+QMenu { background: #ffffff; color: #262b45; border: 1px solid #c9cee3; padding: 4px 0; }
 QMenu::item { padding: 5px 24px 5px 30px; }
 QMenu::icon { padding-left: 8px; }
 QMenu::item:selected { background: #3f4aa8; color: #ffffff; }
@@ -29,6 +40,7 @@ QMenu::separator { height: 1px; background: #dde1ef; margin: 4px 10px; }
 
 QToolBar#Standard {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #f1f3fa);
+    color: #1f2660;
     border: none;
     border-bottom: 1px solid #d5d9ea;
     padding: 3px 6px;
@@ -42,6 +54,7 @@ QToolBar#Standard QToolButton {
 }
 QToolBar#Standard QToolButton:hover { background: #e6e9f8; border-color: #c6cdf0; }
 QToolBar#Standard QToolButton:pressed { background: #d3d9f4; }
+QToolBar#Standard QToolButton:focus { border-color: #3f4aa8; }
 
 QTabWidget::pane {
     background: #ffffff;
@@ -64,6 +77,7 @@ QTabBar::tab:hover:!selected { background: #eceffa; }
 
 QTreeView#ListView1 {
     background: #ffffff;
+    color: #262b45;
     border: 1px solid #d5d9ea;
     border-radius: 4px;
     selection-background-color: #3f4aa8;
@@ -72,6 +86,7 @@ QTreeView#ListView1 {
 QTreeView#ListView1::item { padding: 2px 4px; }
 QTreeView#ListView1::item:hover { background: #eef0fb; color: #1f2660; }
 QTreeView#ListView1::item:selected { background: #3f4aa8; color: #ffffff; }
+QHeaderView { background: #f4f5fb; color: #1f2660; }
 QHeaderView::section {
     background: #f4f5fb;
     color: #1f2660;
@@ -96,6 +111,7 @@ QGroupBox::title {
     background: transparent;
 }
 QRadioButton, QCheckBox, QLabel { background: transparent; color: #262b45; font-weight: normal; }
+QToolTip { background: #ffffff; color: #262b45; border: 1px solid #c9cee3; padding: 2px 4px; }
 QRadioButton::indicator {
     width: 12px; height: 12px;
     border: 1px solid #8a93bf;
@@ -111,10 +127,12 @@ QRadioButton::indicator:checked {
 
 QLineEdit {
     background: #ffffff;
+    color: #262b45;
     border: 1px solid #c3c9e0;
     border-radius: 4px;
     padding: 2px 5px;
     selection-background-color: #3f4aa8;
+    selection-color: #ffffff;
 }
 QLineEdit:focus { border: 1px solid #3f4aa8; }
 
@@ -131,6 +149,7 @@ QPushButton:disabled { background: #f3f4f9; color: #a0a6bf; border-color: #d5d9e
 
 QProgressBar#ProgressBar1 {
     background: #ffffff;
+    color: #1f2660;
     border: 1px solid #cfd4e8;
     border-radius: 5px;
 }

@@ -1,8 +1,12 @@
 // Figures for the file queue seen through ListView1: appending, clearing
-// the selected entries and scrolling, at 100,000 entries. Prints a table;
+// the selected entries, moving one to the bottom with Alt+End and
+// scrolling, at 100,000 entries. Prints a table;
 // nothing here passes or fails.
 #include "filelist/FileList.h"
 #include "filelist/ListView.h"
+#include "filelist/ListViewReorder.h"
+#include "filelist/Reorder.h"
+#include "platform/PointerState.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,6 +102,14 @@ int main(int argc, char* argv[])
                    QItemSelection s(b.view.model()->index(r * 12500, 0), b.view.model()->index(r * 12500 + 6249, 0));
                    b.view.selectionModel()->select(s, QItemSelectionModel::Select); } },
                [](Bench& b) { b.list.ClearSelected(); }));
+
+    Row("Alt+End: the first of 100,000 to the bottom, row by row", Median(filled, [](Bench& b) {
+            PointerState pointer;
+            ListViewReorder view(b.view, QString());
+            ListReorder reorder(b.list, view, pointer);
+            b.view.SetCurrentPosition(1);
+            reorder.ListView1_KeyDown(Qt::Key_End, Qt::AltModifier);
+        }));
 
     int pages = 0;
     const double scroll = Median(filled, [&pages](Bench& b) {

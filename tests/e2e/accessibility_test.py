@@ -20,7 +20,13 @@ program, and neither pyatspi nor this test sends it.
 4. The samples again, then "Clear List" on the toolbar: no rows are left.
 5. "Start Converting" with the empty list: the message box is read and
    closed with OK.
-6. File > Exit ends the program with status 0.
+6. Keys only, as a user without a mouse: Tab to "Add Folder", Space, the
+   extension box and the folder picker answered by typing; Tab into the
+   list, Down to a row, Alt+Up moves its file up one row and Alt+Home to
+   the top (the reader hears the moved file's row take the focus); F5,
+   which the Start button's description names, starts the run, whose
+   result message is read and closed with Return.
+7. File > Exit ends the program with status 0.
 After every step the program must still be running.
 
 Exit status 77 (skipped) when Xvfb, xdotool or python3-pyatspi is missing.
@@ -76,6 +82,7 @@ NAMED = [
 MUST_BE_NAMED = {"push button", "toggle button", "radio button", "check box", "text", "tree", "table", "list",
                  "progress bar", "page tab", "page tab list", "tool bar", "tree item", "table cell", "list item",
                  "table column header", "menu item", "spin button", "combo box", "alert"}
+FOLDER_PROMPT = "Please select folder:"  # the folder picker's title
 START_TIMEOUT = 60
 STEP_TIMEOUT = 30  # hang guard only
 
@@ -93,6 +100,7 @@ class Reader:
         self.context = GLib.MainContext.default()
         self.session = session
         self.events = {}
+        self.heard = []  # (event kind, source name) of every event read
         self.app = gpdrive.wait_for("the program in pyatspi's desktop", self._find_app, START_TIMEOUT, 0.25)
         pyatspi.Registry.registerEventListener(self._on_event, "object:children-changed", "object:state-changed",
                                                "object:property-change", "object:active-descendant-changed",
@@ -112,7 +120,9 @@ class Reader:
         kind = ":".join(event.type.split(":")[:2])
         self.events[kind] = self.events.get(kind, 0) + 1
         try:
-            event.source.name, event.source.getRoleName(), event.source.getState()
+            name = event.source.name
+            event.source.getRoleName(), event.source.getState()
+            self.heard.append((kind, name))
         except Exception:  # a source gone meanwhile: screen readers skip it too
             pass
 
@@ -162,6 +172,15 @@ class Reader:
             if child is not None and child.getRoleName() == "alert":
                 return child
         return None
+
+    def focused(self):
+        """(role, name) of the control or row that has the keyboard focus:
+        the innermost node in the focused state. Qt 6.4 keeps that state on
+        the front tab wherever the focus is, so a tab counts only alone."""
+        nodes = [(role, name) for role, name, node in self.walk(self.window())
+                 if node.getState().contains(self.pyatspi.STATE_FOCUSED)]
+        nodes = [n for n in nodes if n[0] != "page tab"] or nodes
+        return nodes[-1] if nodes else None
 
     def rows(self):
         """The names of the list's rows, and the name of the focused one."""
@@ -251,8 +270,76 @@ def delete_rows(r, s, paths):
     log(f"the other {len(left)} removed in one burst of Delete")
 
 
-def drive(s, _work):
-    s.write_settings({"ShowAgain": "1", "Delay": "0.2", "Option1": "False", "Option2": "True", "TabControl1": "0"})
+def tab_to(r, s, wanted, what):
+    """Presses Tab until the reader hears the focus where wanted((role,
+    name)) says."""
+    for _ in range(20):
+        if wanted(r.focused()):
+            return
+        s.key("Tab")
+        r.pump(0.3)
+    check(False, f"Tab never reached {what}; the focus reads {r.focused()}")
+
+
+def dialog(r, title):
+    """The program's top-level dialog named `title`, if it shows one."""
+    for i in range(r.app.childCount):
+        child = r.app.getChildAtIndex(i)
+        if child is not None and child.getRoleName() != "frame" and child.name == title:
+            return child
+    return None
+
+
+def keys_only(r, s, samples, paths, out):
+    """Fills the queue, reorders it and converts it without the mouse."""
+    s.focus_main_window()
+    tab_to(r, s, lambda f: f == ("push button", "Add Folder"), "the Add Folder button")
+    s.key("space")
+    r.wait("the extension box", lambda: dialog(r, "Glimmerpress"))
+    s.key("Return")  # the offered extension, gif
+    r.wait("the folder picker", lambda: dialog(r, FOLDER_PROMPT) and not dialog(r, "Glimmerpress"))
+    s.type_text(samples)
+    s.key("Return")
+    r.wait("the samples in the list", lambda: r.rows()[0] == paths)
+    log("keys only: Add Folder reached with Tab, the samples queued by typing")
+
+    s.focus_main_window()  # what a window manager does when a dialog closes
+    tab_to(r, s, lambda f: f is not None and (f[0] in ("table cell", "tree item") or f == ("tree", LIST_NAME)),
+           "the list")
+    s.key("Home", "Down", "Down")
+    at = 2
+    third = paths[at]
+    r.wait("the focus on the third row", lambda: r.rows()[1] == third)
+    heard = len(r.heard)
+    s.key("alt+Up")
+    order = paths[:at - 1] + [third, paths[at - 1]] + paths[at + 1:]
+    r.wait("Alt+Up to move the file up one row", lambda: r.rows() == (order, third))
+    r.wait("the reader to hear the moved row", lambda: (("focus:", third) in r.heard[heard:]
+                                                       or ("object:state-changed", third) in r.heard[heard:]))
+    s.key("alt+Home")
+    order = [third] + [p for p in paths if p != third]
+    r.wait("Alt+Home to move the file to the top", lambda: r.rows() == (order, third))
+    log(f"keys only: {os.path.basename(third)} moved up one row, then to the top; the reader heard it")
+
+    start = [n for role, name, n in r.walk(r.window()) if (role, name) == ("push button", "Start Converting")]
+    check(start and "F5" in start[0].description, "the Start button's description names no key")
+    s.key("F5")
+    box = r.wait("the run's message", r.alert, timeout=120)
+    labels = [name for role, name, _ in r.walk(box) if role == "label" and name]
+    expected = f"Done.\n\nOutput SWF files are located in {out}"
+    check(any(label.replace("\r", "\n") == expected for label in labels), f"the run's message reads {labels}")
+    s.key("Return")
+    r.wait("the message box to leave the tree", lambda: r.alert() is None)
+    made = sorted(f for f in os.listdir(out) if f.endswith(".swf"))
+    check(len(made) == len(paths), f"{len(made)} movies for {len(paths)} files")
+    log(f"keys only: F5 converted the queue ({len(made)} movies); the message read and closed with Return")
+
+
+def drive(s, work):
+    out = os.path.join(work, "out") + "/"
+    os.makedirs(out)
+    s.write_settings({"ShowAgain": "1", "Delay": "0.2", "Option1": "False", "Option2": "True", "TabControl1": "0",
+                      "Text2": out})
     s.start_x()
     s.start_bus()
     s.start_app(START_TIMEOUT)
@@ -280,6 +367,9 @@ def drive(s, _work):
     read_message_box(r, s, "No files added.", ["OK"], "OK")
     check_window(r, "after the message box")
     log("the message of an empty list read and closed")
+
+    keys_only(r, s, samples, paths, out)
+    check_window(r, "after the run started with keys")
 
     counts = ", ".join(f"{k} {v}" for k, v in sorted(r.events.items()))
     log(f"events read: {counts}")

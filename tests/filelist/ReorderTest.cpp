@@ -15,6 +15,7 @@ public:
     int current = 0;
     QList<int> madeVisible;
     QList<bool> dragPointer;
+    QList<int> currentSet;
 
     int CurrentPosition() const override { return current; }
     int PositionAt(const QPoint& p) const override
@@ -25,6 +26,11 @@ public:
     int EdgeAt(const QPoint& p) const override { return p.y() < 10 ? -1 : p.y() >= 30 ? 1 : 0; }
     void MakeVisible(int position) override { madeVisible << position; }
     void ShowDragPointer(bool drag) override { dragPointer << drag; }
+    void SetCurrentPosition(int position) override
+    {
+        current = position;
+        currentSet << position;
+    }
 
 private:
     const FileList& list_;
@@ -123,6 +129,54 @@ TEST(Reorder, DeleteAndDoubleClickRemoveTheCurrentEntryOnly)
     f.reorder.ListView1_DblClick();
     f.reorder.ListView1_KeyDown(Qt::Key_Delete);
     EXPECT_EQ(f.list.Count(), 1);
+}
+
+TEST(Reorder, AltArrowsMoveTheCurrentEntryOneRowPerStepAndTheViewFollows)
+{
+    Fixture f{"A", "B", "C", "D", "E"};
+    f.list.SetSelected(4, true);  // D, selected by the user
+    f.view.current = 2;
+    f.reorder.ListView1_KeyDown(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(f.list.Paths(), (QStringList{"A", "C", "B", "D", "E"}));
+    EXPECT_EQ(f.view.currentSet, QList<int>{3});
+    EXPECT_EQ(f.view.madeVisible, QList<int>{3});
+    EXPECT_EQ(f.list.PositionOf(f.reorder.DragEntry()), 3);
+
+    // To the bottom one row at a time: D and E each shift up one row and keep
+    // their own selection; only the moved entry ends up selected besides D.
+    f.reorder.ListView1_KeyDown(Qt::Key_End, Qt::AltModifier | Qt::KeypadModifier);
+    EXPECT_EQ(f.list.Paths(), (QStringList{"A", "C", "D", "E", "B"}));
+    EXPECT_EQ(f.view.current, 5);
+    const QList<bool> selected = {f.list.IsSelected(1), f.list.IsSelected(2), f.list.IsSelected(3),
+                                  f.list.IsSelected(4), f.list.IsSelected(5)};
+    EXPECT_EQ(selected, (QList<bool>{false, false, true, false, true}));
+
+    f.reorder.ListView1_KeyDown(Qt::Key_Down, Qt::AltModifier);  // already last: nothing moves
+    f.reorder.ListView1_KeyDown(Qt::Key_Up, Qt::NoModifier);     // the view's own key
+    f.reorder.ListView1_KeyDown(Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.list.Paths(), (QStringList{"A", "C", "D", "E", "B"}));
+
+    f.reorder.ListView1_KeyDown(Qt::Key_Home, Qt::AltModifier);
+    EXPECT_EQ(f.list.Paths(), (QStringList{"B", "A", "C", "D", "E"}));
+    EXPECT_EQ(f.view.current, 1);
+
+    // The drag goes on from where the keys left the entry.
+    f.reorder.ListView1_MouseDown();
+    f.MoveTo(2);
+    EXPECT_EQ(f.list.Paths(), (QStringList{"A", "B", "C", "D", "E"}));
+}
+
+TEST(Reorder, AltMovesPassAnEqualTextAndIgnoreAnEmptyList)
+{
+    Fixture f{"A", "B", "B", "C"};
+    f.view.current = 2;
+    f.reorder.ListView1_KeyDown(Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(f.list.Paths(), (QStringList{"A", "B", "C", "B"}));
+    EXPECT_EQ(f.view.current, 4);
+
+    Fixture empty{};
+    empty.reorder.ListView1_KeyDown(Qt::Key_Home, Qt::AltModifier);
+    EXPECT_TRUE(empty.view.currentSet.isEmpty());
 }
 
 TEST(Reorder, MovingOverTheListRestoresTheDefaultPointerUnlessBusy)

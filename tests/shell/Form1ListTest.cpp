@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace gp {
@@ -75,6 +77,36 @@ TEST(Form1List, DeleteAndDoubleClickRemoveTheCurrentEntry)
     w.window->ClearList();
     QTest::keyClick(w.view, Qt::Key_Delete);  // nothing to remove: nothing happens
     EXPECT_EQ(w.window->List().Count(), 0);
+}
+
+TEST(Form1List, AltArrowsMoveTheCurrentEntryAndTheViewFollowsIt)
+{
+    ListWindow w{"A", "B", "C", "D"};
+    const auto current = [&] { return w.view->CurrentPosition(); };
+    const auto selectedRows = [&] {
+        QList<int> rows;
+        for (const QModelIndex& index : w.view->selectionModel()->selectedRows())
+            rows << index.row() + 1;
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    QTest::mouseClick(w.Port(), Qt::LeftButton, {}, w.Row(2));
+    QTest::keyClick(w.view, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(w.window->List().Paths(), (QStringList{"A", "C", "B", "D"}));
+    EXPECT_EQ(current(), 3);
+    EXPECT_EQ(selectedRows(), QList<int>{3});
+    QTest::keyClick(w.view, Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(w.window->List().Paths(), (QStringList{"A", "C", "D", "B"}));
+    EXPECT_EQ(current(), 4);
+    QTest::keyClick(w.view, Qt::Key_Home, Qt::AltModifier);
+    QTest::keyClick(w.view, Qt::Key_Up, Qt::AltModifier);  // already at the top
+    EXPECT_EQ(w.window->List().Paths(), (QStringList{"B", "A", "C", "D"}));
+    EXPECT_EQ(current(), 1);
+    EXPECT_EQ(selectedRows(), QList<int>{1});
+    // Without Alt the keys move the focus row as before and the queue stays.
+    QTest::keyClick(w.view, Qt::Key_Down);
+    EXPECT_EQ(current(), 2);
+    EXPECT_EQ(w.window->List().Paths(), (QStringList{"B", "A", "C", "D"}));
 }
 
 TEST(Form1List, DropsQueueFilesAndFoldersAndRefuseText)
