@@ -77,6 +77,7 @@ const std::vector<ToolButtonSpec>& ToolButtons()
         {"Add Folder", kAddFolderButton, 100},
         {"Clear List", kClearListButton, 100},
         {"Start Converting", kStartButton, 120},
+        {"Stop", kStopButton, 100},
     };
     return buttons;
 }
@@ -92,6 +93,8 @@ QList<QKeySequence> ShortcutsOf(int id)
 {
     if (id == command::kStartButton)
         return {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return)};
+    if (id == command::kStopButton)
+        return {QKeySequence(Qt::Key_Escape)};
     return {};
 }
 
@@ -120,8 +123,16 @@ QToolBar* CreateToolbar(QMainWindow& window, const ExecuteCallback& execute)
             button->setObjectName(QStringLiteral("ToolButton%1").arg(spec.id));
         }
     }
+    ShowStop(*toolbar, false);
     MakeKeyboardReachable(*toolbar);
     return toolbar;
+}
+
+void ShowStop(QToolBar& toolbar, bool shown)
+{
+    for (QAction* action : toolbar.actions())
+        if (CommandIdOf(action) == command::kStopButton)
+            action->setVisible(shown);
 }
 
 void CreateMenu(QMainWindow& window, const ExecuteCallback& execute)

@@ -39,7 +39,8 @@ const std::vector<ToolButtonSpec>& ToolButtons();
 QIcon CommandIcon(int id);
 
 // The keys that choose a toolbar button from anywhere in the window: F5
-// and Ctrl+Return for "Start Converting", none for the others.
+// and Ctrl+Return for "Start Converting", Escape for "Stop" (only while it
+// shows: a hidden action takes no keys), none for the others.
 QList<QKeySequence> ShortcutsOf(int id);
 
 // The command id an action carries (0 for none).
@@ -51,5 +52,8 @@ using ExecuteCallback = std::function<void(QAction*)>;
 // their tool tips.
 QToolBar* CreateToolbar(QMainWindow& window, const ExecuteCallback& execute);
 void CreateMenu(QMainWindow& window, const ExecuteCallback& execute);
+
+// "Stop" stands on the toolbar only while a conversion run works.
+void ShowStop(QToolBar& toolbar, bool shown);
 
 }  // namespace gp

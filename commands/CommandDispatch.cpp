@@ -24,6 +24,7 @@ void CommandDispatch::Execute(int id)
     case kAddFolderButton:
     case kAddFolder: target_.AddFolder(); break;
     case kStartButton: target_.Start(); break;
+    case kStopButton: target_.Stop(); break;
     case kClearListButton:
     case kClearAll: target_.ClearList(); break;
     case kClearSelected: target_.ClearSelected(); break;

@@ -15,6 +15,7 @@ public:
     virtual void AddFiles() = 0;
     virtual void AddFolder() = 0;
     virtual void Start() = 0;
+    virtual void Stop() = 0;
     virtual void ClearList() = 0;
     virtual void ClearSelected() = 0;
     virtual void LoadSample() = 0;

@@ -8,6 +8,8 @@ inline constexpr int kAddFilesButton = 1000;
 inline constexpr int kAddFolderButton = 1001;
 inline constexpr int kStartButton = 1002;
 inline constexpr int kClearListButton = 1003;
+// Shown only while a conversion run works; Escape chooses it.
+inline constexpr int kStopButton = 1004;
 
 inline constexpr int kAddFiles = 2000;
 inline constexpr int kAddFolder = 2001;

@@ -79,7 +79,8 @@ private:
     {
         const int count = queue_.Count();
         const QString left = TimeLeftText(clock_() - startMs_, finished_, count);
-        ProgressText(QStringLiteral("%1 of %2").arg(i_).arg(count) + (left.isEmpty() ? QString() : QStringLiteral(", ") + left));
+        ProgressText(QStringLiteral("%1 of %2").arg(lastStarted_).arg(count)
+                     + (left.isEmpty() ? QString() : QStringLiteral(", ") + left));
     }
     bool Stopped() const { return ticket_ && ticket_->Stopped(); }
     // The result message, and a word to the desktop when the run took long.
@@ -199,6 +200,7 @@ private:
 
     int i_ = 0;
     int n_ = 0;  // the loop bound, read once per loop
+    int lastStarted_ = 0;  // the entry the bar counts
     QString outputPath_;
     OutputNames::Claim claim_;
     QString entryPath_;
@@ -288,6 +290,7 @@ std::vector<NumberedStep> StartSteps::Table()
              if (Stopped() || i_ > queue_.Count())
                  return 166;
              Progress(i_);
+             lastStarted_ = i_;
              CountText();
              return kNextStep;
          }, {166}},

@@ -137,7 +137,9 @@ void Form1::Form_Load()
 
 void Form1::CreateToolbar()
 {
-    NameToolbar(*gp::CreateToolbar(*this, [this](QAction* a) { CommandBars_Execute(a); }));
+    toolbar_ = gp::CreateToolbar(*this, [this](QAction* a) { CommandBars_Execute(a); });
+    NameToolbar(*toolbar_);
+    runControl_.onRunsChanged = [this](int runs) { ShowStop(*toolbar_, runs > 0); };
 }
 void Form1::CreateMenu() { gp::CreateMenu(*this, [this](QAction* a) { CommandBars_Execute(a); }); }
 
@@ -204,6 +206,7 @@ void Form1::Form_Unload()
 void Form1::AddFiles() { gp::AddFiles(list_, env_.dialogs); }
 void Form1::AddFolder() { gp::AddFolder(list_, env_.dialogs, pointer_, pump_); }
 void Form1::Start() { run_.Start(); }
+void Form1::Stop() { runControl_.Stop(); }
 void Form1::ClearList() { list_.Clear(); }
 void Form1::ClearSelected() { list_.ClearSelected(); }
 void Form1::LoadSample() { gp::LoadSample(list_, env_.dialogs, env_.desktop, env_.applicationFolder); }

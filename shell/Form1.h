@@ -20,6 +20,7 @@
 #include <memory>
 
 class QProgressBar;
+class QToolBar;
 
 namespace gp {
 
@@ -56,6 +57,7 @@ public:
     void AddFiles() override;
     void AddFolder() override;
     void Start() override;
+    void Stop() override;
     void ClearList() override;
     void ClearSelected() override;
     void LoadSample() override;
@@ -105,6 +107,7 @@ private:
     RunControl runControl_;
     ConversionRun run_;
     Splash splash_;
+    QToolBar* toolbar_ = nullptr;
     bool columnAdded_ = false;
 };
 

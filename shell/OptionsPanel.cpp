@@ -92,7 +92,7 @@ void OptionsPanel::Build()
 
     for (QWidget* widget : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
                             static_cast<QWidget*>(option1_), static_cast<QWidget*>(option2_),
-                            static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_)})
+                            static_cast<QWidget*>(label1_)})
         PaintWhite(widget);
 
     // One exclusive group; SetModeButton lifts the exclusivity to clear both.

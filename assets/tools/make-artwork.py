@@ -202,6 +202,7 @@ ICONS48 = {
     1001: lambda: with_badge(tango_svg("places/folder", 48), plus48()),              # Add Folder
     1002: lambda: start_converting(1),                                             # Start Converting
     1003: lambda: tango_svg("actions/edit-clear", 48),                              # Clear List
+    1004: lambda: tango_svg("actions/process-stop", 48),                            # Stop
 }
 
 ICONS48_2X = {
@@ -209,6 +210,7 @@ ICONS48_2X = {
     1001: lambda: with_badge(tango_svg("places/folder", 96), plus48(2)),
     1002: lambda: start_converting(2),
     1003: lambda: tango_svg("actions/edit-clear", 96),
+    1004: lambda: tango_svg("actions/process-stop", 96),
 }
 
 

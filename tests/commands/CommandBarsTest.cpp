@@ -68,10 +68,13 @@ TEST(CommandBars, ToolbarButtonsCaptionsIdsWidthsAndIcons)
     EXPECT_EQ(b.toolbar->iconSize(), QSize(48, 48));
     EXPECT_EQ(b.toolbar->font().family(), "Calibri");
     const QList<QAction*> actions = b.toolbar->actions();
-    ASSERT_EQ(actions.size(), 4);
-    const std::tuple<const char*, int, int> expected[] = {
-        {"Add Files", 1000, 100}, {"Add Folder", 1001, 100}, {"Clear List", 1003, 100}, {"Start Converting", 1002, 120}};
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(actions.size(), 5);
+    const std::tuple<const char*, int, int> expected[] = {{"Add Files", 1000, 100},
+                                                          {"Add Folder", 1001, 100},
+                                                          {"Clear List", 1003, 100},
+                                                          {"Start Converting", 1002, 120},
+                                                          {"Stop", 1004, 100}};
+    for (int i = 0; i < 5; ++i) {
         const auto& [caption, id, width] = expected[i];
         EXPECT_EQ(actions[i]->text(), caption);
         EXPECT_EQ(CommandIdOf(actions[i]), id);
@@ -79,6 +82,11 @@ TEST(CommandBars, ToolbarButtonsCaptionsIdsWidthsAndIcons)
         EXPECT_EQ(actions[i]->icon().availableSizes().value(0), QSize(48, 48));
         EXPECT_FALSE(actions[i]->isSeparator());
     }
+    // Stop shows, and takes Escape, only while a run works.
+    EXPECT_FALSE(actions[4]->isVisible());
+    EXPECT_EQ(actions[4]->shortcut(), QKeySequence(Qt::Key_Escape));
+    ShowStop(*b.toolbar, true);
+    EXPECT_TRUE(actions[4]->isVisible());
 }
 
 TEST(CommandBars, EveryControlReportsItsIdToTheOneCallback)
@@ -87,7 +95,7 @@ TEST(CommandBars, EveryControlReportsItsIdToTheOneCallback)
     for (QAction* a : b.toolbar->actions())
         a->trigger();
     b.window.menuBar()->actions()[2]->menu()->actions()[3]->trigger();
-    EXPECT_EQ(b.executed, (QList<int>{1000, 1001, 1003, 1002, 2007}));
+    EXPECT_EQ(b.executed, (QList<int>{1000, 1001, 1003, 1002, 1004, 2007}));
     EXPECT_TRUE(CommandIcon(2005).isNull());
 }
 

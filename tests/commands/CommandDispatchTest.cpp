@@ -13,6 +13,7 @@ public:
     void AddFiles() override { calls << "AddFiles"; }
     void AddFolder() override { calls << "AddFolder"; }
     void Start() override { calls << "Start"; }
+    void Stop() override { calls << "Stop"; }
     void ClearList() override { calls << "ClearList"; }
     void ClearSelected() override { calls << "ClearSelected"; }
     void LoadSample() override { calls << "LoadSample"; }
@@ -31,6 +32,7 @@ TEST(CommandDispatch, EveryIdReachesItsAction)
         {1000, "AddFiles"}, {2000, "AddFiles"},   {1001, "AddFolder"}, {2001, "AddFolder"},
         {1002, "Start"},    {1003, "ClearList"},  {2003, "ClearList"}, {2002, "ClearSelected"},
         {2008, "LoadSample"}, {2012, "Tab1"},     {2013, "Tab0"},      {2004, "Exit"},
+        {1004, "Stop"},
     };
     for (const auto& [id, call] : table) {
         target.calls.clear();
@@ -38,7 +40,7 @@ TEST(CommandDispatch, EveryIdReachesItsAction)
         EXPECT_EQ(target.calls, QStringList{call}) << id;
     }
     target.calls.clear();
-    for (int unknown : {0, 999, 1004, 2005, 2006, 2014, -1})
+    for (int unknown : {0, 999, 1005, 2005, 2006, 2014, -1})
         dispatch.Execute(unknown);
     EXPECT_TRUE(target.calls.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());

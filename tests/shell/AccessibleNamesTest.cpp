@@ -123,7 +123,7 @@ TEST(AccessibleNames, EveryControlReadsByTheCaptionTheUserSees)
         buttons << NameOf(b);
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Add Files", "Add Folder", "Clear List", "More toolbar buttons",
-                                    "Start Converting"}));
+                                    "Start Converting", "Stop"}));
 }
 
 TEST(AccessibleNames, NoControlOfTheWindowIsUnnamedWithRowsOrWithout)

@@ -2,13 +2,17 @@
 // reaching the toolbar with Tab and pressing its buttons with keys.
 #include "filelist/ListView.h"
 #include "shell/OptionsPanel.h"
+#include "support/TempDir.h"
 #include "shell/TabControl.h"
 #include "Form1Harness.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -86,6 +90,38 @@ TEST(Form1Keyboard, TabReachesTheToolbarButtonsInTheirOrderAndKeysPressThem)
     w.form->ListView1()->setFocus();
     QTest::mouseClick(w.Button(1003), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w.form->ListView1());
+}
+
+TEST(Form1Keyboard, EscapeStopsARunAndStopShowsOnlyWhileOneWorks)
+{
+    ActiveWindow w;
+    test::TempDir out;
+    ASSERT_TRUE(QFile::link(GP_FAKE_TOOL, w.app.file("gif2swf")));
+    w.form->Options()->SetOutputFolderText(out.path() + "/");
+    w.form->Options()->SetMode(ConversionMode::OneToOne);
+    for (const char* entry : {"/q/a.gif", "/q/b.gif", "/q/c.gif"})
+        w.form->List().Append(entry);
+    QAction* stop = w.Button(1004)->defaultAction();
+    EXPECT_FALSE(stop->isVisible());
+    w.Key(Qt::Key_Escape);  // no run: nothing to stop, nothing shown
+    EXPECT_TRUE(w.Messages().isEmpty());
+
+    // The converters wait for ever; Escape, pressed while they do, ends them.
+    qputenv("FAKE_TOOL_WAIT_FOR", w.app.file("never").toLocal8Bit());
+    bool shownDuringRun = false;
+    QObject::connect(stop, &QAction::visibleChanged, w.form, [&] {
+        if (!stop->isVisible())
+            return;
+        shownDuringRun = true;
+        // Once the first converter runs: the run waits in its event loop.
+        QTimer::singleShot(0, w.form, [&] { QTest::keyClick(w.form, Qt::Key_Escape); });
+    });
+    w.Key(Qt::Key_F5);
+    qunsetenv("FAKE_TOOL_WAIT_FOR");
+    EXPECT_TRUE(shownDuringRun);
+    EXPECT_EQ(w.Messages(), QStringList{"Stopped.\n\n0 of 3 files were converted before the stop."});
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_EQ(w.form->List().Count(), 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/TabControl.h"
 #include "Form1Harness.h"
+#include "support/TempDir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -39,7 +42,9 @@ TEST(Form1, FirstRunShowsTheDefaultsAndBuildsTheBars)
     EXPECT_FALSE(form.Options()->Option2()->isChecked());
     EXPECT_EQ(form.TabControl1()->currentIndex(), 0);
     EXPECT_EQ(form.menuBar()->actions().size(), 3);
-    EXPECT_EQ(form.findChild<QToolBar*>("Standard")->actions().size(), 4);
+    const QList<QAction*> buttons = form.findChild<QToolBar*>("Standard")->actions();
+    EXPECT_EQ(buttons.size(), 5);
+    EXPECT_FALSE(buttons.last()->isVisible());  // Stop, until a run works
     EXPECT_EQ(h.events, QStringList{"draw"});  // no splash picture: no splash
     EXPECT_TRUE(h.desktop.opened.isEmpty());
     EXPECT_EQ(h.Stored("Option1"), "True");  // the restore path fills in a first run
@@ -166,6 +171,57 @@ TEST(Form1, TheBarCountsWhileARunWorksAndALongRunAnnouncesItselfFromBehind)
     form.Start();  // in front: the message is enough
     EXPECT_EQ(h.notifications.size(), 1);
     qunsetenv("FAKE_TOOL_WRITE");
+}
+
+// True once process `pid` has ended (gone, or a zombie not yet reaped),
+// looking for up to 10 s without running any event.
+bool Ends(const QByteArray& pid)
+{
+    for (int i = 0; i < 1000; ++i) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray text = stat.readAll();
+        const qsizetype close = text.lastIndexOf(')');
+        if (close > 0 && text.mid(close + 2, 1) == "Z")
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+TEST(Form1, ClosingTheWindowDuringARunEndsItsConverters)
+{
+    Harness h("Option1=False\nOption2=True\n");
+    ASSERT_TRUE(QFile::link(GP_FAKE_TOOL, h.app.file("gif2swf")));
+    test::TempDir out;
+    Form1& form = h.Load();
+    form.Run().SetMaxConverters(2);
+    form.Options()->SetOutputFolderText(out.path() + "/");
+    for (const char* entry : {"/q/a.gif", "/q/b.gif", "/q/c.gif"})
+        form.List().Append(entry);
+    // The converters would wait for ever.
+    qputenv("FAKE_TOOL_WAIT_FOR", h.app.file("never").toLocal8Bit());
+    qputenv("FAKE_TOOL_PID_FILE", h.app.file("pids").toLocal8Bit());
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &form, [&] {
+        QFile file(h.app.file("pids"));
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QList<QByteArray> pids = file.readAll().split('\n');
+        if (pids.size() < 3)
+            return;
+        poll.stop();
+        form.Exit();  // as the close box does; the program would end here
+        for (const QByteArray& pid : pids.mid(0, 2))
+            EXPECT_TRUE(Ends(pid)) << "converter " << pid.constData() << " still runs after the window closed";
+        form.Stop();  // the test's program lives on: end the run too
+    });
+    poll.start(5);
+    form.Start();
+    qunsetenv("FAKE_TOOL_WAIT_FOR");
+    qunsetenv("FAKE_TOOL_PID_FILE");
+    EXPECT_EQ(h.events.filter("end").size(), 1);
 }
 
 }  // namespace

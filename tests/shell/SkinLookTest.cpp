@@ -128,7 +128,7 @@ TEST(SkinLook, ToolbarCaptionsAreCalibri11WithAndWithoutTheSkin)
         const Form1& form = *shown.form;
         ASSERT_EQ(form.styleSheet().isEmpty(), !skinned);
         const auto* toolbar = form.findChild<QToolBar*>("Standard");
-        ASSERT_EQ(toolbar->actions().size(), 4);
+        ASSERT_EQ(toolbar->actions().size(), 5);
         for (QAction* action : toolbar->actions()) {
             const QWidget* button = toolbar->widgetForAction(action);
             ASSERT_NE(button, nullptr);
