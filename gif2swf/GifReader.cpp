@@ -9,16 +9,6 @@
 
 namespace gif2swf {
 
-Rect Union(const Rect& a, const Rect& b)
-{
-    if (a.Empty())
-        return b;
-    if (b.Empty())
-        return a;
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-            std::max(a.y1, b.y1)};
-}
-
 namespace {
 
 // giflib reads through this callback from the file held in memory, so a
@@ -167,11 +157,7 @@ void GifReader::Open()
     }
     screenWidth_ = s_->gif->SWidth;
     screenHeight_ = s_->gif->SHeight;
-    const std::uint64_t pixels =
-        static_cast<std::uint64_t>(screenWidth_) * static_cast<std::uint64_t>(screenHeight_);
-    if (pixels > kMaxCanvasPixels)
-        throw InputError("canvas of " + Dimensions(screenWidth_, screenHeight_) +
-                         " pixels exceeds the 100-megapixel limit");
+    CheckCanvasSize(screenWidth_, screenHeight_);
 }
 
 void GifReader::ReadExtension()
@@ -217,11 +203,9 @@ void GifReader::AllocateCanvas(int imageWidth, int imageHeight)
     s_->height = screenHeight_ != 0 ? screenHeight_ : imageHeight;
     if (s_->width == 0 || s_->height == 0)
         throw InputError("empty picture of " + Dimensions(s_->width, s_->height) + " pixels");
+    CheckCanvasSize(s_->width, s_->height);
     const std::uint64_t pixels =
         static_cast<std::uint64_t>(s_->width) * static_cast<std::uint64_t>(s_->height);
-    if (pixels > kMaxCanvasPixels)
-        throw InputError("canvas of " + Dimensions(s_->width, s_->height) +
-                         " pixels exceeds the 100-megapixel limit");
     // calloc: large canvases come as zero pages, already transparent.
     s_->canvas.reset(static_cast<std::uint32_t*>(std::calloc(pixels, 4)));
     if (!s_->canvas)

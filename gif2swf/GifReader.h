@@ -8,49 +8,12 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "gif2swf/Picture.h"
+
 namespace gif2swf {
-
-// A GIF that cannot be converted; what() is the short reason.
-class InputError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-struct Rect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open
-    bool Empty() const { return x0 >= x1 || y0 >= y1; }
-    int Width() const { return x1 - x0; }
-    int Height() const { return y1 - y0; }
-    std::size_t Area() const
-    {
-        return Empty() ? 0 : static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height());
-    }
-};
-Rect Union(const Rect& a, const Rect& b);
-
-constexpr std::uint64_t kMaxCanvasPixels = 100'000'000;
-
-// One composited frame. Pointers stay valid until Next() decodes another
-// frame or the reader is destroyed.
-struct Picture {
-    int index = 0;  // 0-based frame number in the file
-    const std::uint32_t* canvas = nullptr;  // width x height, 0xAARRGGBB
-    int width = 0;
-    int height = 0;
-    int delayCs = 0;  // the graphic control extension's delay, as written
-    // Pixels that differ from the previous picture (empty: identical).
-    Rect changed;
-    // Some pixel that was visible before is transparent now.
-    bool clearsPixels = false;
-    // The previous picture's pixels over `beforeRect`, which holds `changed`.
-    // Not kept for the first picture (it would be a transparent canvas).
-    const std::uint32_t* before = nullptr;
-    Rect beforeRect;
-};
 
 // Test hook: sees every decoded row of every frame.
 class RowObserver {
