@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <new>
 
-#include "gif2swf/GifReader.h"
 #include "gif2swf/Output.h"
+#include "gif2swf/PictureReader.h"
 #include "gif2swf/Timing.h"
 
 namespace gif2swf {
@@ -23,14 +23,14 @@ std::string FpsText(std::uint16_t rate88)
     return text;
 }
 
-}  // namespace
-
-void ProbeCanvasSize(std::span<const std::uint8_t> gif, int& width, int& height)
+std::string PlaysText(std::optional<std::uint32_t> plays)
 {
-    GifReader reader(gif);
-    reader.Open();
-    reader.ProbeCanvas(width, height);
+    if (!plays)
+        return "no loop count";
+    return *plays == 0 ? "loops forever" : "plays " + std::to_string(*plays) + " times";
 }
+
+}  // namespace
 
 Converter::Converter(const Options& options) : options_(options) {}
 
@@ -58,11 +58,10 @@ void Converter::SetUnscaledStage(int width, int height)
     stageForced_ = true;
 }
 
-void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> gif)
+void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> file)
 {
     try {
-        GifReader reader(gif);
-        reader.Open();
+        const std::unique_ptr<PictureReader> reader = OpenPicture(file);
         if (!movie_) {
             MovieSettings settings;
             settings.rate88 = options_.rate88;
@@ -76,7 +75,7 @@ void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> 
         Picture picture;
         int count = 0;
         int width = 0, height = 0;
-        while (reader.Next(picture)) {
+        while (reader->Next(picture)) {
             movie_->AddPicture(picture, EffectiveDelayCs(picture.delayCs));
             width = picture.width;
             height = picture.height;
@@ -89,21 +88,17 @@ void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> 
             stageWidth_ = std::max(stageWidth_, width);
             stageHeight_ = std::max(stageHeight_, height);
         }
-        // The first input's loop count; NETSCAPE's field counts the plays
-        // after the first.
-        if (inputs_ == 0 && reader.LoopField() > 0)
-            plays_ = static_cast<std::uint32_t>(reader.LoopField()) + 1;
+        // The first input's loop count.
+        const std::optional<std::uint32_t> plays = reader->Plays();
+        if (inputs_ == 0 && plays)
+            plays_ = *plays;
         ++inputs_;
-        for (const std::string& w : reader.Warnings())
+        for (const std::string& w : reader->Warnings())
             warnings_.push_back(name + ": warning: " + w);
         // Only -v 2 shows them; a long queue should not hold a line per input.
         if (options_.verbose >= 2)
-            details_.push_back(name + ": " + std::to_string(width) + "\u00d7" +
-                               std::to_string(height) + ", " + std::to_string(count) +
-                               (count == 1 ? " frame" : " frames") +
-                               (reader.LoopField() < 0 ? ", no loop extension"
-                                                       : ", loop field " +
-                                                             std::to_string(reader.LoopField())));
+            details_.push_back(name + ": " + std::to_string(width) + "\u00d7" + std::to_string(height) + ", "
+                               + std::to_string(count) + (count == 1 ? " frame" : " frames") + ", " + PlaysText(plays));
     } catch (const InputError& e) {
         throw ConvertError(name, e.what());
     } catch (const LimitError& e) {
@@ -129,14 +124,11 @@ void Converter::Finish(const std::string& output,
         throw ConvertError(output, "out of memory");
     }
     const MovieStats& s = movie_->Stats();
-    details_.push_back(output + ": " + std::to_string(s.width) + "\u00d7" +
-                       std::to_string(s.height) + " stage, " + std::to_string(s.frames) +
-                       " frames at " + FpsText(s.rate88) + " fps, " +
-                       std::to_string(s.pictures) + " pictures, " + std::to_string(s.bitmaps) +
-                       " bitmaps (" + std::to_string(s.fullBitmaps) + " full, " +
-                       std::to_string(s.indexedBitmaps) + " colour-mapped), " +
-                       (plays == 0 ? std::string("loops forever") : "plays " + std::to_string(plays) + " times") +
-                       ", " + std::to_string(s.bytes) + " bytes");
+    details_.push_back(output + ": " + std::to_string(s.width) + "\u00d7" + std::to_string(s.height) + " stage, "
+                       + std::to_string(s.frames) + " frames at " + FpsText(s.rate88) + " fps, "
+                       + std::to_string(s.pictures) + " pictures, " + std::to_string(s.bitmaps) + " bitmaps ("
+                       + std::to_string(s.fullBitmaps) + " full, " + std::to_string(s.indexedBitmaps)
+                       + " colour-mapped), " + PlaysText(plays) + ", " + std::to_string(s.bytes) + " bytes");
 }
 
 }  // namespace gif2swf

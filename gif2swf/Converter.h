@@ -27,10 +27,6 @@ private:
     std::string file_;
 };
 
-// The canvas a GIF would get (screen size, a zero side taken from the first
-// image), read without decoding. Throws InputError.
-void ProbeCanvasSize(std::span<const std::uint8_t> gif, int& width, int& height);
-
 class Converter {
 public:
     explicit Converter(const Options& options);
@@ -38,8 +34,9 @@ public:
     // With -X or -Y: the largest canvas of all inputs, known beforehand, so
     // pictures can be scaled as they are placed.
     void SetUnscaledStage(int width, int height);
-    // Decodes one input into the movie. Throws ConvertError.
-    void AddInput(const std::string& name, std::span<const std::uint8_t> gif);
+    // Decodes one input, of any format a reader claims, into the movie.
+    // Throws ConvertError.
+    void AddInput(const std::string& name, std::span<const std::uint8_t> file);
     // Writes the movie through `sink`. Throws ConvertError (naming `output`).
     void Finish(const std::string& output,
                 const std::function<void(const std::uint8_t*, std::size_t)>& sink);

@@ -79,7 +79,19 @@ std::string Dimensions(long w, long h)
     return std::to_string(w) + "\u00d7" + std::to_string(h);
 }
 
+bool ClaimsGif(std::span<const std::uint8_t> file)
+{
+    return file.size() >= 3 && std::memcmp(file.data(), "GIF", 3) == 0;
+}
+
+std::unique_ptr<PictureReader> MakeGifReader(std::span<const std::uint8_t> file)
+{
+    return std::make_unique<GifReader>(file);
+}
+
 }  // namespace
+
+const ReaderFormat kGifFormat{"GIF", ClaimsGif, MakeGifReader};
 
 struct GifReader::State {
     Source src;
@@ -213,7 +225,7 @@ void GifReader::AllocateCanvas(int imageWidth, int imageHeight)
                          " pixels");
 }
 
-void GifReader::ProbeCanvas(int& width, int& height)
+Size GifReader::ProbeCanvas()
 {
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
@@ -224,13 +236,19 @@ void GifReader::ProbeCanvas(int& width, int& height)
         } else if (type == IMAGE_DESC_RECORD_TYPE) {
             if (DGifGetImageHeader(s_->gif) == GIF_ERROR)
                 Fail(s_->gif->Error);
-            width = screenWidth_ != 0 ? screenWidth_ : s_->gif->Image.Width;
-            height = screenHeight_ != 0 ? screenHeight_ : s_->gif->Image.Height;
-            return;
+            return Size{screenWidth_ != 0 ? screenWidth_ : s_->gif->Image.Width,
+                        screenHeight_ != 0 ? screenHeight_ : s_->gif->Image.Height};
         } else {
             throw InputError("contains no image");
         }
     }
+}
+
+std::optional<std::uint32_t> GifReader::Plays() const
+{
+    if (loopField_ < 0)
+        return std::nullopt;
+    return loopField_ == 0 ? 0 : static_cast<std::uint32_t>(loopField_) + 1;
 }
 
 bool GifReader::Next(Picture& picture)

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gif2swf/Picture.h"
+#include "gif2swf/PictureReader.h"
 
 namespace gif2swf {
 
@@ -26,21 +26,26 @@ public:
                      int transparent) = 0;
 };
 
-class GifReader {
+// Files starting with "GIF".
+extern const ReaderFormat kGifFormat;
+
+class GifReader final : public PictureReader {
 public:
     // `file` must outlive the reader.
     explicit GifReader(std::span<const std::uint8_t> file);
-    ~GifReader();
+    ~GifReader() override;
     GifReader(const GifReader&) = delete;
     GifReader& operator=(const GifReader&) = delete;
 
     // Reads the header and screen descriptor. Throws InputError.
-    void Open();
+    void Open() override;
     // Decodes the next frame; false after the last one. Throws InputError.
-    bool Next(Picture& picture);
+    bool Next(Picture& picture) override;
     // Reads up to the first image descriptor to learn the canvas size
     // without decoding anything (a zero screen side takes the image's).
-    void ProbeCanvas(int& width, int& height);
+    Size ProbeCanvas() override;
+    // The loop field n means n + 1 plays, as in browsers; 0 loops forever.
+    std::optional<std::uint32_t> Plays() const override;
 
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
@@ -49,7 +54,7 @@ public:
     int LoopField() const { return loopField_; }
     int FramesRead() const { return frames_; }
     // Repairs made while reading (indices beyond the palette, clipping...).
-    const std::vector<std::string>& Warnings() const { return warnings_; }
+    const std::vector<std::string>& Warnings() const override { return warnings_; }
     void SetRowObserver(RowObserver* observer) { observer_ = observer; }
 
 private:

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "gif2swf/Bitmap.h"
-#include "gif2swf/GifReader.h"
+#include "gif2swf/Picture.h"
 #include "gif2swf/Swf.h"
 
 namespace gif2swf {

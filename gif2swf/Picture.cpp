@@ -18,8 +18,8 @@ void CheckCanvasSize(long width, long height)
 {
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     if (pixels > kMaxCanvasPixels)
-        throw InputError("canvas of " + std::to_string(width) + "\u00d7" + std::to_string(height) +
-                         " pixels exceeds the 100-megapixel limit");
+        throw InputError("canvas of " + std::to_string(width) + "\u00d7" + std::to_string(height)
+                         + " pixels exceeds the 100-megapixel limit");
 }
 
 }  // namespace gif2swf

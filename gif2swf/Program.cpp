@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "gif2swf/Converter.h"
-#include "gif2swf/GifReader.h"
 #include "gif2swf/InputFiles.h"
 #include "gif2swf/Output.h"
+#include "gif2swf/PictureReader.h"
 #include "gif2swf/Signals.h"
 #include "gif2swf/Timing.h"
 
@@ -44,14 +44,13 @@ void MeasureStage(const std::vector<std::string>& inputs, Converter& converter)
     int width = 0, height = 0;
     for (const std::string& name : inputs) {
         const std::vector<std::uint8_t> data = ReadInputFile(name);
-        int w = 0, h = 0;
         try {
-            ProbeCanvasSize(data, w, h);
+            const Size canvas = ProbeCanvasSize(data);
+            width = std::max(width, canvas.width);
+            height = std::max(height, canvas.height);
         } catch (const InputError& e) {
             throw ConvertError(name, e.what());
         }
-        width = std::max(width, w);
-        height = std::max(height, h);
     }
     converter.SetUnscaledStage(width, height);
 }

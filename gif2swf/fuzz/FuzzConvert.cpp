@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gif2swf/Converter.h"
+#include "gif2swf/PictureReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -23,9 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         gif2swf::Converter converter(options);
         if (options.width != 0) {
-            int w = 0, h = 0;
-            gif2swf::ProbeCanvasSize(gif, w, h);
-            converter.SetUnscaledStage(w, h);
+            const gif2swf::Size canvas = gif2swf::ProbeCanvasSize(gif);
+            converter.SetUnscaledStage(canvas.width, canvas.height);
         }
         converter.AddInput("fuzz.gif", gif);
         std::vector<std::uint8_t> movie;

@@ -21,15 +21,15 @@ inline const std::string kCorpus = [] {
 inline bool CorpusPresent()
 {
     std::error_code ignored;
-    return std::filesystem::is_directory(kCorpus + "/valid", ignored) &&
-           std::filesystem::is_directory(kCorpus + "/malformed", ignored);
+    return std::filesystem::is_directory(kCorpus + "/valid", ignored)
+        && std::filesystem::is_directory(kCorpus + "/malformed", ignored);
 }
 
 }  // namespace gif2swf::test
 
-#define SKIP_WITHOUT_CORPUS()                                                                   \
-    if (!::gif2swf::test::CorpusPresent())                                                      \
-    GTEST_SKIP() << "the public GIF corpus is not at " << ::gif2swf::test::kCorpus              \
-                 << " (folders valid/ and malformed/); put the project's shared/ folder beside " \
-                    "the checkout, or name a copy of shared/testdata/gif in GP_GIF_CORPUS_DIR "  \
+#define SKIP_WITHOUT_CORPUS()                                                                                          \
+    if (!::gif2swf::test::CorpusPresent())                                                                             \
+    GTEST_SKIP() << "the public GIF corpus is not at " << ::gif2swf::test::kCorpus                                     \
+                 << " (folders valid/ and malformed/); put the project's shared/ folder beside "                       \
+                    "the checkout, or name a copy of shared/testdata/gif in GP_GIF_CORPUS_DIR "                        \
                     "(environment, or CMake cache at configure time)"
