@@ -14,7 +14,7 @@ namespace gif2swf {
 namespace {
 
 // Static pictures last one second when no rate is forced.
-constexpr int kStaticDelayCs = 100;
+constexpr Delay kStaticDelay{1, 1};
 
 std::string FpsText(std::uint16_t rate88)
 {
@@ -76,14 +76,14 @@ void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> 
         int count = 0;
         int width = 0, height = 0;
         while (reader->Next(picture)) {
-            movie_->AddPicture(picture, EffectiveDelayCs(picture.delayCs));
+            movie_->AddPicture(picture, EffectiveDelay(picture.delay));
             width = picture.width;
             height = picture.height;
             ++count;
         }
         movie_->EndInput(picture);
         if (count == 1)
-            movie_->SetLastDelay(kStaticDelayCs);
+            movie_->SetLastDelay(kStaticDelay);
         if (!stageForced_) {
             stageWidth_ = std::max(stageWidth_, width);
             stageHeight_ = std::max(stageHeight_, height);

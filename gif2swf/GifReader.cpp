@@ -330,7 +330,7 @@ void GifReader::ReadImage(Picture& picture)
     picture.canvas = s.canvas.get();
     picture.width = s.width;
     picture.height = s.height;
-    picture.delayCs = control.delayCs;
+    picture.delay = Delay{static_cast<std::uint32_t>(control.delayCs), 100};
     if (first) {
         picture.changed = Rect{0, 0, s.width, s.height};
         return;

@@ -111,7 +111,7 @@ void MovieBuilder::PutOverlay(const Picture& picture)
     layerArea_ += r.Area();
 }
 
-void MovieBuilder::AddPicture(const Picture& picture, int delayCs)
+void MovieBuilder::AddPicture(const Picture& picture, Delay delay)
 {
     if (marks_.size() >= kMaxMovieFrames)
         throw LimitError("more than 65,535 movie frames");
@@ -134,7 +134,7 @@ void MovieBuilder::AddPicture(const Picture& picture, int delayCs)
     }
     newInput_ = false;
     marks_.push_back(tags_.size());
-    delays_.push_back(static_cast<std::uint32_t>(delayCs));
+    delays_.push_back(delay);
 }
 
 void MovieBuilder::Finish(int width, int height, std::uint32_t plays,

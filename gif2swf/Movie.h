@@ -57,10 +57,10 @@ public:
     // The input's last picture, kept (when small) for that comparison: a
     // queue of one picture many times over must not define it each time.
     void EndInput(const Picture& last);
-    // Adds one picture lasting `delayCs` (ignored with a forced rate).
-    void AddPicture(const Picture& picture, int delayCs);
+    // Adds one picture lasting `delay` (ignored with a forced rate).
+    void AddPicture(const Picture& picture, Delay delay);
     // Changes how long the last picture lasts (a single-frame input: 1 s).
-    void SetLastDelay(int delayCs) { delays_.back() = static_cast<std::uint32_t>(delayCs); }
+    void SetLastDelay(Delay delay) { delays_.back() = delay; }
     int Pictures() const { return static_cast<int>(marks_.size()); }
 
     // Writes the whole file through `sink`. `plays` 0 = loop forever.
@@ -76,7 +76,7 @@ private:
     Bytes scratch_;
     std::vector<std::uint32_t> overlay_;
     std::vector<std::size_t> marks_;  // end of each picture's tags in tags_
-    std::vector<std::uint32_t> delays_;
+    std::vector<Delay> delays_;
     bool newInput_ = true;
     bool placed_ = false;    // something is at depth 1
     int topDepth_ = 1;       // highest depth in use

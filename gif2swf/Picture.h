@@ -40,6 +40,14 @@ constexpr std::uint64_t kMaxCanvasPixels = 100'000'000;
 // small file cannot make us decode a huge picture.
 void CheckCanvasSize(long width, long height);
 
+// How long a picture stays, as the file says: num/den seconds. GIF gives
+// hundredths (den 100); an APNG frame gives its own fraction and a WebP
+// frame milliseconds (den 1000). Kept exact, so the movie rate can be.
+struct Delay {
+    std::uint32_t num = 0;
+    std::uint32_t den = 100;
+};
+
 // One composited picture: straight-alpha ARGB on a canvas that starts
 // transparent, as browsers show the file. Pointers stay valid until the
 // reader's next Next() or its end.
@@ -54,7 +62,7 @@ struct Picture {
     const std::uint32_t* canvas = nullptr;  // width x height, 0xAARRGGBB
     int width = 0;
     int height = 0;
-    int delayCs = 0;  // the delay as the file writes it, in hundredths
+    Delay delay;  // as the file writes it
     // Pixels that differ from the previous picture (empty: identical).
     Rect changed;
     // Some pixel that was visible before is transparent now.

@@ -150,7 +150,7 @@ Decoded DecodeDirectly(const std::vector<std::uint8_t>& gif)
     reader.Open();
     Picture p;
     while (reader.Next(p))
-        d.delays.push_back(p.delayCs);
+        d.delays.push_back(static_cast<int>(p.delay.num));  // hundredths
     d.crc = crc.Finish();
     return d;
 }
