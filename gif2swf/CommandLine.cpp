@@ -239,6 +239,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
     return result;
 }
 
+ConvertSettings SettingsFrom(const Options& options)
+{
+    ConvertSettings s;
+    s.movie.rate88 = options.rate88;
+    s.movie.compress = options.compress;
+    s.movie.deflateLevel = options.deflateLevel;
+    s.plays = options.plays;
+    s.width = options.width;
+    s.height = options.height;
+    s.details = options.verbose >= 2;
+    return s;
+}
+
 std::string HelpText()
 {
     return "usage: gif2swf [options] file1.gif [file2.gif ...]\n"

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gif2swf/Converter.h"
+
 namespace gif2swf {
 
 struct Options {
@@ -36,6 +38,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// What the options ask of the conversion.
+ConvertSettings SettingsFrom(const Options& options);
 
 // A rate written with "." as decimal point, whatever the locale; nullopt
 // unless 8.8 fixed point can hold it (1/256 up to 255.99 frames per second).

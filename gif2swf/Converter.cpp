@@ -32,29 +32,32 @@ std::string PlaysText(std::optional<std::uint32_t> plays)
 
 }  // namespace
 
-Converter::Converter(const Options& options) : options_(options) {}
+Converter::Converter(const ConvertSettings& settings)
+    : settings_(settings), movie_(std::make_unique<MovieBuilder>(settings.movie))
+{}
 
 void Converter::SetUnscaledStage(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
+    const ConvertSettings& o = settings_;
     double sx = 1, sy = 1;
-    if (options_.width != 0 && options_.height != 0) {
-        sx = static_cast<double>(options_.width) / width;
-        sy = static_cast<double>(options_.height) / height;
-        stageWidth_ = options_.width;
-        stageHeight_ = options_.height;
-    } else if (options_.width != 0) {
-        sx = sy = static_cast<double>(options_.width) / width;
-        stageWidth_ = options_.width;
+    if (o.width != 0 && o.height != 0) {
+        sx = static_cast<double>(o.width) / width;
+        sy = static_cast<double>(o.height) / height;
+        stageWidth_ = o.width;
+        stageHeight_ = o.height;
+    } else if (o.width != 0) {
+        sx = sy = static_cast<double>(o.width) / width;
+        stageWidth_ = o.width;
         stageHeight_ = std::clamp(static_cast<int>(std::lround(height * sy)), 1, 65535);
     } else {
-        sx = sy = static_cast<double>(options_.height) / height;
-        stageHeight_ = options_.height;
+        sx = sy = static_cast<double>(o.height) / height;
+        stageHeight_ = o.height;
         stageWidth_ = std::clamp(static_cast<int>(std::lround(width * sx)), 1, 65535);
     }
-    scaleX_ = static_cast<std::int32_t>(std::lround(sx * 65536));
-    scaleY_ = static_cast<std::int32_t>(std::lround(sy * 65536));
+    placement_.scaleX = static_cast<std::int32_t>(std::lround(sx * 65536));
+    placement_.scaleY = static_cast<std::int32_t>(std::lround(sy * 65536));
     stageForced_ = true;
 }
 
@@ -62,16 +65,7 @@ void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> 
 {
     try {
         const std::unique_ptr<PictureReader> reader = OpenPicture(file);
-        if (!movie_) {
-            MovieSettings settings;
-            settings.rate88 = options_.rate88;
-            settings.compress = options_.compress;
-            settings.deflateLevel = options_.deflateLevel;
-            settings.scaleX = scaleX_;
-            settings.scaleY = scaleY_;
-            movie_ = std::make_unique<MovieBuilder>(settings);
-        }
-        movie_->BeginInput();
+        movie_->BeginInput(placement_);
         Picture picture;
         int count = 0;
         int width = 0, height = 0;
@@ -96,7 +90,7 @@ void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> 
         for (const std::string& w : reader->Warnings())
             warnings_.push_back(name + ": warning: " + w);
         // Only -v 2 shows them; a long queue should not hold a line per input.
-        if (options_.verbose >= 2)
+        if (settings_.details)
             details_.push_back(name + ": " + std::to_string(width) + "\u00d7" + std::to_string(height) + ", "
                                + std::to_string(count) + (count == 1 ? " frame" : " frames") + ", " + PlaysText(plays));
     } catch (const InputError& e) {
@@ -111,9 +105,9 @@ void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> 
 void Converter::Finish(const std::string& output,
                        const std::function<void(const std::uint8_t*, std::size_t)>& sink)
 {
-    if (!movie_)
+    if (inputs_ == 0)
         throw ConvertError(output, "no input");
-    const std::uint32_t plays = options_.plays ? *options_.plays : plays_;
+    const std::uint32_t plays = settings_.plays ? *settings_.plays : plays_;
     try {
         movie_->Finish(stageWidth_, stageHeight_, plays, sink);
     } catch (const LimitError& e) {

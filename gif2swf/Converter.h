@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "gif2swf/CommandLine.h"
 #include "gif2swf/Movie.h"
 
 namespace gif2swf {
@@ -27,9 +27,19 @@ private:
     std::string file_;
 };
 
+// What a conversion is asked for (the command line's -r, -z, -l, -X, -Y
+// and -v 2).
+struct ConvertSettings {
+    MovieSettings movie;
+    std::optional<std::uint32_t> plays;  // in all, 0 = forever; else the first input's
+    int width = 0;                       // forced stage size, 0 = not forced
+    int height = 0;
+    bool details = false;  // keep a detail line per input
+};
+
 class Converter {
 public:
-    explicit Converter(const Options& options);
+    explicit Converter(const ConvertSettings& settings);
 
     // With -X or -Y: the largest canvas of all inputs, known beforehand, so
     // pictures can be scaled as they are placed.
@@ -48,13 +58,14 @@ public:
     const MovieStats& Stats() const { return movie_->Stats(); }
 
 private:
-    Options options_;
+    ConvertSettings settings_;
     std::unique_ptr<MovieBuilder> movie_;
     int stageWidth_ = 0;
     int stageHeight_ = 0;
     bool stageForced_ = false;
-    std::int32_t scaleX_ = 65536;
-    std::int32_t scaleY_ = 65536;
+    // Every input is placed alike: at the top left corner, scaled to the
+    // forced stage.
+    Placement placement_;
     int inputs_ = 0;
     std::uint32_t plays_ = 0;
     std::vector<std::string> warnings_;

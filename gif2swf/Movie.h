@@ -27,13 +27,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How the whole movie is written.
 struct MovieSettings {
-    std::optional<std::uint16_t> rate88;  // -r: one movie frame per picture
+    std::optional<std::uint16_t> rate88;  // one movie frame per picture at this rate
     bool compress = false;                // CWS
     int deflateLevel = 6;
-    // Stage scale in 16.16 fixed point (65536 = 1:1), from -X / -Y.
+};
+
+// Where an input's pictures go on the stage: their scale in 16.16 fixed
+// point (65536 = 1:1) and their top left corner in twips. Each input may
+// have its own (centred on the stage, fitted to a slide size); a picture
+// split into tiles would place its tiles relative to it.
+struct Placement {
     std::int32_t scaleX = 65536;
     std::int32_t scaleY = 65536;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const Placement&) const = default;
+    bool Scaled() const { return scaleX != 65536 || scaleY != 65536; }
 };
 
 struct MovieStats {
@@ -51,9 +62,10 @@ class MovieBuilder {
 public:
     explicit MovieBuilder(const MovieSettings& settings);
 
-    // The next picture starts a new input: it is shown as a full bitmap,
-    // unless it is exactly the last picture of the input before.
-    void BeginInput();
+    // The next picture starts a new input, placed as `placement` says: it
+    // is shown as a full bitmap, unless it is exactly the last picture of
+    // the input before, placed alike.
+    void BeginInput(const Placement& placement = {});
     // The input's last picture, kept (when small) for that comparison: a
     // queue of one picture many times over must not define it each time.
     void EndInput(const Picture& last);
@@ -78,7 +90,9 @@ private:
     std::vector<std::size_t> marks_;  // end of each picture's tags in tags_
     std::vector<Delay> delays_;
     bool newInput_ = true;
+    Placement placement_;    // of the current input
     bool placed_ = false;    // something is at depth 1
+    Placement shown_;        // how it is placed
     int topDepth_ = 1;       // highest depth in use
     std::size_t layerArea_ = 0;  // pixels of the layers above depth 1
     std::uint32_t nextId_ = 1;

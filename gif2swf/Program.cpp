@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "gif2swf/CommandLine.h"
 #include "gif2swf/Converter.h"
 #include "gif2swf/InputFiles.h"
 #include "gif2swf/Output.h"
@@ -131,10 +132,10 @@ int RunMain(const std::vector<std::string>& args)
         }
     }
     // The inputs leave the options: a queue can be hundreds of megabytes
-    // of names, and the converter keeps its own copy of the options.
+    // of names.
     const std::vector<std::string> inputs = std::move(o.inputs);
     o.inputs.clear();
-    Converter converter(o);
+    Converter converter(SettingsFrom(o));
     try {
         Convert(o, inputs, converter);
     } catch (const ConvertError& e) {

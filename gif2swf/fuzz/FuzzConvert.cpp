@@ -15,15 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::uint8_t mode = data[0];
     const std::span<const std::uint8_t> gif(data + 1, size - 1);
-    gif2swf::Options options;
+    gif2swf::ConvertSettings settings;
     if (mode & 1)
-        options.rate88 = 12 * 256;
-    options.compress = (mode & 2) != 0;
+        settings.movie.rate88 = 12 * 256;
+    settings.movie.compress = (mode & 2) != 0;
     if (mode & 4)
-        options.width = 1 + (mode >> 3);
+        settings.width = 1 + (mode >> 3);
     try {
-        gif2swf::Converter converter(options);
-        if (options.width != 0) {
+        gif2swf::Converter converter(settings);
+        if (settings.width != 0) {
             const gif2swf::Size canvas = gif2swf::ProbeCanvasSize(gif);
             converter.SetUnscaledStage(canvas.width, canvas.height);
         }
