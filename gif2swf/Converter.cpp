@@ -30,6 +30,21 @@ std::string PlaysText(std::optional<std::uint32_t> plays)
     return *plays == 0 ? "loops forever" : "plays " + std::to_string(*plays) + " times";
 }
 
+// Runs `read`, turning what it throws into a ConvertError naming `name`.
+// A movie limit is the movie's fault, not the input's.
+template <typename Read> void NamingErrors(const std::string& name, const Read& read)
+{
+    try {
+        read();
+    } catch (const InputError& e) {
+        throw ConvertError(name, e.what());
+    } catch (const LimitError& e) {
+        throw ConvertError(name, e.what(), false);
+    } catch (const std::bad_alloc&) {
+        throw ConvertError(name, "out of memory");
+    }
+}
+
 }  // namespace
 
 Converter::Converter(const ConvertSettings& settings)
@@ -63,43 +78,54 @@ void Converter::SetUnscaledStage(int width, int height)
 
 void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> file)
 {
+    movie_->BeginInput(placement_);
     try {
-        const std::unique_ptr<PictureReader> reader = OpenPicture(file);
-        movie_->BeginInput(placement_);
-        Picture picture;
-        int count = 0;
-        int width = 0, height = 0;
-        while (reader->Next(picture)) {
-            movie_->AddPicture(picture, EffectiveDelay(picture.delay));
-            width = picture.width;
-            height = picture.height;
-            ++count;
-        }
-        movie_->EndInput(picture);
-        if (count == 1)
-            movie_->SetLastDelay(kStaticDelay);
-        if (!stageForced_) {
-            stageWidth_ = std::max(stageWidth_, width);
-            stageHeight_ = std::max(stageHeight_, height);
-        }
-        // The first input's loop count.
-        const std::optional<std::uint32_t> plays = reader->Plays();
-        if (inputs_ == 0 && plays)
-            plays_ = *plays;
-        ++inputs_;
-        for (const std::string& w : reader->Warnings())
-            warnings_.push_back(name + ": warning: " + w);
-        // Only -v 2 shows them; a long queue should not hold a line per input.
-        if (settings_.details)
-            details_.push_back(name + ": " + std::to_string(width) + "\u00d7" + std::to_string(height) + ", "
-                               + std::to_string(count) + (count == 1 ? " frame" : " frames") + ", " + PlaysText(plays));
-    } catch (const InputError& e) {
-        throw ConvertError(name, e.what());
-    } catch (const LimitError& e) {
-        throw ConvertError(name, e.what());
-    } catch (const std::bad_alloc&) {
-        throw ConvertError(name, "out of memory");
+        NamingErrors(name, [&] { Add(name, file); });
+    } catch (const ConvertError&) {
+        movie_->DropInput();
+        throw;
     }
+}
+
+void Converter::CheckInput(const std::string& name, std::span<const std::uint8_t> file)
+{
+    NamingErrors(name, [file] {
+        const std::unique_ptr<PictureReader> reader = OpenPicture(file);
+        Picture picture;
+        while (reader->Next(picture)) {}
+    });
+}
+
+void Converter::Add(const std::string& name, std::span<const std::uint8_t> file)
+{
+    const std::unique_ptr<PictureReader> reader = OpenPicture(file);
+    Picture picture;
+    int count = 0;
+    int width = 0, height = 0;
+    while (reader->Next(picture)) {
+        movie_->AddPicture(picture, EffectiveDelay(picture.delay));
+        width = picture.width;
+        height = picture.height;
+        ++count;
+    }
+    movie_->EndInput(picture);
+    if (count == 1)
+        movie_->SetLastDelay(kStaticDelay);
+    if (!stageForced_) {
+        stageWidth_ = std::max(stageWidth_, width);
+        stageHeight_ = std::max(stageHeight_, height);
+    }
+    // The first input's loop count.
+    const std::optional<std::uint32_t> plays = reader->Plays();
+    if (inputs_ == 0 && plays)
+        plays_ = *plays;
+    ++inputs_;
+    for (const std::string& w : reader->Warnings())
+        warnings_.push_back(name + ": warning: " + w);
+    // Only -v 2 shows them; a long queue should not hold a line per input.
+    if (settings_.details)
+        details_.push_back(name + ": " + std::to_string(width) + "\u00d7" + std::to_string(height) + ", "
+                           + std::to_string(count) + (count == 1 ? " frame" : " frames") + ", " + PlaysText(plays));
 }
 
 void Converter::Finish(const std::string& output,

@@ -17,14 +17,18 @@ namespace gif2swf {
 
 class ConvertError : public std::runtime_error {
 public:
-    ConvertError(std::string file, const std::string& reason)
-        : std::runtime_error(reason), file_(std::move(file))
+    ConvertError(std::string file, const std::string& reason, bool inputAtFault = true)
+        : std::runtime_error(reason), file_(std::move(file)), inputAtFault_(inputAtFault)
     {
     }
     const std::string& File() const { return file_; }
+    // The input named cannot be read, so leaving it out would let the rest
+    // convert; false for a limit of the movie itself.
+    bool InputAtFault() const { return inputAtFault_; }
 
 private:
     std::string file_;
+    bool inputAtFault_;
 };
 
 // What a conversion is asked for (the command line's -r, -z, -l, -X, -Y
@@ -45,8 +49,13 @@ public:
     // pictures can be scaled as they are placed.
     void SetUnscaledStage(int width, int height);
     // Decodes one input, of any format a reader claims, into the movie.
-    // Throws ConvertError.
+    // Throws ConvertError; the movie then holds nothing of the input, as
+    // if it had never been given.
     void AddInput(const std::string& name, std::span<const std::uint8_t> file);
+    // Reads one input through, as AddInput would, without adding it: once
+    // the movie cannot be written, the rest are only checked. Throws
+    // ConvertError.
+    void CheckInput(const std::string& name, std::span<const std::uint8_t> file);
     // Writes the movie through `sink`. Throws ConvertError (naming `output`).
     void Finish(const std::string& output,
                 const std::function<void(const std::uint8_t*, std::size_t)>& sink);
@@ -58,6 +67,8 @@ public:
     const MovieStats& Stats() const { return movie_->Stats(); }
 
 private:
+    void Add(const std::string& name, std::span<const std::uint8_t> file);
+
     ConvertSettings settings_;
     std::unique_ptr<MovieBuilder> movie_;
     int stageWidth_ = 0;

@@ -31,6 +31,22 @@ void MovieBuilder::BeginInput(const Placement& placement)
 {
     newInput_ = true;
     placement_ = placement;
+    inputStart_ = Mark{tags_.size(), marks_.size(), placed_, shown_, topDepth_, layerArea_, nextId_, stats_};
+}
+
+void MovieBuilder::DropInput()
+{
+    const Mark& m = inputStart_;
+    tags_.resize(m.tags);
+    marks_.resize(m.pictures);
+    delays_.resize(m.pictures);
+    placed_ = m.placed;
+    shown_ = m.shown;
+    topDepth_ = m.topDepth;
+    layerArea_ = m.layerArea;
+    nextId_ = m.nextId;
+    stats_ = m.stats;
+    newInput_ = true;
 }
 
 void MovieBuilder::EndInput(const Picture& last)

@@ -69,6 +69,10 @@ public:
     // The input's last picture, kept (when small) for that comparison: a
     // queue of one picture many times over must not define it each time.
     void EndInput(const Picture& last);
+    // Takes back every picture and tag of the input begun last, so that
+    // the movie is exactly what it would be without that input (one that
+    // failed halfway through its frames).
+    void DropInput();
     // Adds one picture lasting `delay` (ignored with a forced rate).
     void AddPicture(const Picture& picture, Delay delay);
     // Changes how long the last picture lasts (a single-frame input: 1 s).
@@ -82,6 +86,18 @@ public:
     const MovieStats& Stats() const { return stats_; }
 
 private:
+    // The builder's state where an input begins, for DropInput.
+    struct Mark {
+        std::size_t tags = 0;
+        std::size_t pictures = 0;
+        bool placed = false;
+        Placement shown;
+        int topDepth = 1;
+        std::size_t layerArea = 0;
+        std::uint32_t nextId = 1;
+        MovieStats stats;
+    };
+
     MovieSettings settings_;
     Deflater deflater_;
     Bytes tags_;
@@ -97,6 +113,7 @@ private:
     std::size_t layerArea_ = 0;  // pixels of the layers above depth 1
     std::uint32_t nextId_ = 1;
     MovieStats stats_;
+    Mark inputStart_;
     std::vector<std::uint32_t> lastOfInput_;  // empty: none kept
     int lastWidth_ = 0;
     int lastHeight_ = 0;
