@@ -26,6 +26,7 @@ struct Options {
     int width = 0;                        // -X, 0 = not forced
     int height = 0;                       // -Y
     int verbose = 1;
+    bool keepGoing = false;  // -k: leave out inputs that cannot be read
     bool cgi = false;
     bool help = false;
     bool version = false;
