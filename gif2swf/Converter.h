@@ -1,6 +1,10 @@
 #pragma once
 // One conversion: inputs in order, then the movie. Errors name the file
 // they concern; the reason is short enough for the desktop program to show.
+// The converter decides for each input what the movie builder does with
+// it: its Placement, and how long its pictures last (a still 1 s, an
+// animation its own delays). Slideshow choices (centring, fitting to a
+// slide size, a time per still) belong here.
 
 #include <cstdint>
 #include <functional>
@@ -75,7 +79,8 @@ private:
     int stageHeight_ = 0;
     bool stageForced_ = false;
     // Every input is placed alike: at the top left corner, scaled to the
-    // forced stage.
+    // forced stage. Centred or fitted inputs would each get their own,
+    // from their probed canvas and the stage.
     Placement placement_;
     int inputs_ = 0;
     std::uint32_t plays_ = 0;
