@@ -21,13 +21,15 @@ struct OptionInfo {
     bool takesValue;
 };
 
+// clang-format off
 constexpr OptionInfo kOptions[] = {
     {'o', "output", true},  {'r', "rate", true},    {'z', "zlib", false},
     {'l', "loop", true},    {'X', "width", true},   {'Y', "height", true},
     {'v', "verbose", true}, {'q', "quiet", false},  {'C', "cgi", false},
-    {'V', "version", false}, {'h', "help", false},
+    {'V', "version", false}, {'h', "help", false},  {'k', "keep-going", false},
     {kNoShortName, "files0-from", true},
 };
+// clang-format on
 
 std::optional<long> ParseWhole(std::string_view text, long low, long high)
 {
@@ -91,6 +93,7 @@ std::string Apply(const OptionInfo& option, std::string_view value, Options& o)
     case 'C':
         o.cgi = true;
         return "";
+    case 'k': o.keepGoing = true; return "";
     case 'V':
         o.version = true;
         return "";
@@ -239,6 +242,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
     return result;
 }
 
+ConvertSettings SettingsFrom(const Options& options)
+{
+    ConvertSettings s;
+    s.movie.rate88 = options.rate88;
+    s.movie.compress = options.compress;
+    s.movie.deflateLevel = options.deflateLevel;
+    s.plays = options.plays;
+    s.width = options.width;
+    s.height = options.height;
+    s.details = options.verbose >= 2;
+    return s;
+}
+
 std::string HelpText()
 {
     return "usage: gif2swf [options] file1.gif [file2.gif ...]\n"
@@ -257,6 +273,8 @@ std::string HelpText()
            "  -Y, --height PX      force the movie height\n"
            "  -v, --verbose N      0 quiet, 1 default, 2 detail\n"
            "  -q, --quiet          same as -v 0\n"
+           "  -k, --keep-going     leave out inputs that cannot be read, convert the\n"
+           "                       rest, and name each one left out (exit status 3)\n"
            "  -C, --cgi            write to standard output with an HTTP header\n"
            "                       (Content-type: application/x-shockwave-flash)\n"
            "  -V, --version        print the version and exit\n"
@@ -267,8 +285,11 @@ std::string HelpText()
            "  --                   end of options (an input may then start with \"-\")\n"
            "\n"
            "Without -r each picture keeps its GIF delay; a single-frame input lasts\n"
-           "1 second. Exit status: 0 success, 1 conversion or output failure,\n"
-           "2 usage error. See gif2swf(1).\n";
+           "1 second. Without -k an input that cannot be read fails the whole\n"
+           "conversion, after every input is checked; each bad input gets a line\n"
+           "\"gif2swf: FILE: REASON\" on standard error. Exit status: 0 success,\n"
+           "1 conversion or output failure (nothing written), 2 usage error,\n"
+           "3 written with inputs left out (-k). See gif2swf(1).\n";
 }
 
 std::string VersionText() { return std::string("gif2swf ") + GIF2SWF_VERSION + "\n"; }

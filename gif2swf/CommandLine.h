@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gif2swf/Converter.h"
+
 namespace gif2swf {
 
 struct Options {
@@ -24,6 +26,7 @@ struct Options {
     int width = 0;                        // -X, 0 = not forced
     int height = 0;                       // -Y
     int verbose = 1;
+    bool keepGoing = false;  // -k: leave out inputs that cannot be read
     bool cgi = false;
     bool help = false;
     bool version = false;
@@ -36,6 +39,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// What the options ask of the conversion.
+ConvertSettings SettingsFrom(const Options& options);
 
 // A rate written with "." as decimal point, whatever the locale; nullopt
 // unless 8.8 fixed point can hold it (1/256 up to 255.99 frames per second).

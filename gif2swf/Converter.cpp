@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <new>
 
-#include "gif2swf/GifReader.h"
 #include "gif2swf/Output.h"
+#include "gif2swf/PictureReader.h"
 #include "gif2swf/Timing.h"
 
 namespace gif2swf {
@@ -14,7 +14,7 @@ namespace gif2swf {
 namespace {
 
 // Static pictures last one second when no rate is forced.
-constexpr int kStaticDelayCs = 100;
+constexpr Delay kStaticDelay{1, 1};
 
 std::string FpsText(std::uint16_t rate88)
 {
@@ -23,102 +23,117 @@ std::string FpsText(std::uint16_t rate88)
     return text;
 }
 
-}  // namespace
-
-void ProbeCanvasSize(std::span<const std::uint8_t> gif, int& width, int& height)
+std::string PlaysText(std::optional<std::uint32_t> plays)
 {
-    GifReader reader(gif);
-    reader.Open();
-    reader.ProbeCanvas(width, height);
+    if (!plays)
+        return "no loop count";
+    return *plays == 0 ? "loops forever" : "plays " + std::to_string(*plays) + " times";
 }
 
-Converter::Converter(const Options& options) : options_(options) {}
-
-void Converter::SetUnscaledStage(int width, int height)
-{
-    if (width <= 0 || height <= 0)
-        return;
-    double sx = 1, sy = 1;
-    if (options_.width != 0 && options_.height != 0) {
-        sx = static_cast<double>(options_.width) / width;
-        sy = static_cast<double>(options_.height) / height;
-        stageWidth_ = options_.width;
-        stageHeight_ = options_.height;
-    } else if (options_.width != 0) {
-        sx = sy = static_cast<double>(options_.width) / width;
-        stageWidth_ = options_.width;
-        stageHeight_ = std::clamp(static_cast<int>(std::lround(height * sy)), 1, 65535);
-    } else {
-        sx = sy = static_cast<double>(options_.height) / height;
-        stageHeight_ = options_.height;
-        stageWidth_ = std::clamp(static_cast<int>(std::lround(width * sx)), 1, 65535);
-    }
-    scaleX_ = static_cast<std::int32_t>(std::lround(sx * 65536));
-    scaleY_ = static_cast<std::int32_t>(std::lround(sy * 65536));
-    stageForced_ = true;
-}
-
-void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> gif)
+// Runs `read`, turning what it throws into a ConvertError naming `name`.
+// A movie limit is the movie's fault, not the input's.
+template <typename Read> void NamingErrors(const std::string& name, const Read& read)
 {
     try {
-        GifReader reader(gif);
-        reader.Open();
-        if (!movie_) {
-            MovieSettings settings;
-            settings.rate88 = options_.rate88;
-            settings.compress = options_.compress;
-            settings.deflateLevel = options_.deflateLevel;
-            settings.scaleX = scaleX_;
-            settings.scaleY = scaleY_;
-            movie_ = std::make_unique<MovieBuilder>(settings);
-        }
-        movie_->BeginInput();
-        Picture picture;
-        int count = 0;
-        int width = 0, height = 0;
-        while (reader.Next(picture)) {
-            movie_->AddPicture(picture, EffectiveDelayCs(picture.delayCs));
-            width = picture.width;
-            height = picture.height;
-            ++count;
-        }
-        movie_->EndInput(picture);
-        if (count == 1)
-            movie_->SetLastDelay(kStaticDelayCs);
-        if (!stageForced_) {
-            stageWidth_ = std::max(stageWidth_, width);
-            stageHeight_ = std::max(stageHeight_, height);
-        }
-        // The first input's loop count; NETSCAPE's field counts the plays
-        // after the first.
-        if (inputs_ == 0 && reader.LoopField() > 0)
-            plays_ = static_cast<std::uint32_t>(reader.LoopField()) + 1;
-        ++inputs_;
-        for (const std::string& w : reader.Warnings())
-            warnings_.push_back(name + ": warning: " + w);
-        // Only -v 2 shows them; a long queue should not hold a line per input.
-        if (options_.verbose >= 2)
-            details_.push_back(name + ": " + std::to_string(width) + "\u00d7" +
-                               std::to_string(height) + ", " + std::to_string(count) +
-                               (count == 1 ? " frame" : " frames") +
-                               (reader.LoopField() < 0 ? ", no loop extension"
-                                                       : ", loop field " +
-                                                             std::to_string(reader.LoopField())));
+        read();
     } catch (const InputError& e) {
         throw ConvertError(name, e.what());
     } catch (const LimitError& e) {
-        throw ConvertError(name, e.what());
+        throw ConvertError(name, e.what(), false);
     } catch (const std::bad_alloc&) {
         throw ConvertError(name, "out of memory");
     }
 }
 
+}  // namespace
+
+Converter::Converter(const ConvertSettings& settings)
+    : settings_(settings), movie_(std::make_unique<MovieBuilder>(settings.movie))
+{}
+
+void Converter::SetUnscaledStage(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const ConvertSettings& o = settings_;
+    double sx = 1, sy = 1;
+    if (o.width != 0 && o.height != 0) {
+        sx = static_cast<double>(o.width) / width;
+        sy = static_cast<double>(o.height) / height;
+        stageWidth_ = o.width;
+        stageHeight_ = o.height;
+    } else if (o.width != 0) {
+        sx = sy = static_cast<double>(o.width) / width;
+        stageWidth_ = o.width;
+        stageHeight_ = std::clamp(static_cast<int>(std::lround(height * sy)), 1, 65535);
+    } else {
+        sx = sy = static_cast<double>(o.height) / height;
+        stageHeight_ = o.height;
+        stageWidth_ = std::clamp(static_cast<int>(std::lround(width * sx)), 1, 65535);
+    }
+    placement_.scaleX = static_cast<std::int32_t>(std::lround(sx * 65536));
+    placement_.scaleY = static_cast<std::int32_t>(std::lround(sy * 65536));
+    stageForced_ = true;
+}
+
+void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> file)
+{
+    movie_->BeginInput(placement_);
+    try {
+        NamingErrors(name, [&] { Add(name, file); });
+    } catch (const ConvertError&) {
+        movie_->DropInput();
+        throw;
+    }
+}
+
+void Converter::CheckInput(const std::string& name, std::span<const std::uint8_t> file)
+{
+    NamingErrors(name, [file] {
+        const std::unique_ptr<PictureReader> reader = OpenPicture(file);
+        Picture picture;
+        while (reader->Next(picture)) {}
+    });
+}
+
+void Converter::Add(const std::string& name, std::span<const std::uint8_t> file)
+{
+    const std::unique_ptr<PictureReader> reader = OpenPicture(file);
+    Picture picture;
+    int count = 0;
+    int width = 0, height = 0;
+    while (reader->Next(picture)) {
+        movie_->AddPicture(picture, EffectiveDelay(picture.delay));
+        width = picture.width;
+        height = picture.height;
+        ++count;
+    }
+    movie_->EndInput(picture);
+    if (count == 1)
+        movie_->SetLastDelay(kStaticDelay);
+    if (!stageForced_) {
+        stageWidth_ = std::max(stageWidth_, width);
+        stageHeight_ = std::max(stageHeight_, height);
+    }
+    // The first input's loop count.
+    const std::optional<std::uint32_t> plays = reader->Plays();
+    if (inputs_ == 0 && plays)
+        plays_ = *plays;
+    ++inputs_;
+    for (const std::string& w : reader->Warnings())
+        warnings_.push_back(name + ": warning: " + w);
+    // Only -v 2 shows them; a long queue should not hold a line per input.
+    if (settings_.details)
+        details_.push_back(name + ": " + std::to_string(width) + "\u00d7" + std::to_string(height) + ", "
+                           + std::to_string(count) + (count == 1 ? " frame" : " frames") + ", " + PlaysText(plays));
+}
+
 void Converter::Finish(const std::string& output,
                        const std::function<void(const std::uint8_t*, std::size_t)>& sink)
 {
-    if (!movie_)
+    if (inputs_ == 0)
         throw ConvertError(output, "no input");
-    const std::uint32_t plays = options_.plays ? *options_.plays : plays_;
+    const std::uint32_t plays = settings_.plays ? *settings_.plays : plays_;
     try {
         movie_->Finish(stageWidth_, stageHeight_, plays, sink);
     } catch (const LimitError& e) {
@@ -129,14 +144,11 @@ void Converter::Finish(const std::string& output,
         throw ConvertError(output, "out of memory");
     }
     const MovieStats& s = movie_->Stats();
-    details_.push_back(output + ": " + std::to_string(s.width) + "\u00d7" +
-                       std::to_string(s.height) + " stage, " + std::to_string(s.frames) +
-                       " frames at " + FpsText(s.rate88) + " fps, " +
-                       std::to_string(s.pictures) + " pictures, " + std::to_string(s.bitmaps) +
-                       " bitmaps (" + std::to_string(s.fullBitmaps) + " full, " +
-                       std::to_string(s.indexedBitmaps) + " colour-mapped), " +
-                       (plays == 0 ? std::string("loops forever") : "plays " + std::to_string(plays) + " times") +
-                       ", " + std::to_string(s.bytes) + " bytes");
+    details_.push_back(output + ": " + std::to_string(s.width) + "\u00d7" + std::to_string(s.height) + " stage, "
+                       + std::to_string(s.frames) + " frames at " + FpsText(s.rate88) + " fps, "
+                       + std::to_string(s.pictures) + " pictures, " + std::to_string(s.bitmaps) + " bitmaps ("
+                       + std::to_string(s.fullBitmaps) + " full, " + std::to_string(s.indexedBitmaps)
+                       + " colour-mapped), " + PlaysText(plays) + ", " + std::to_string(s.bytes) + " bytes");
 }
 
 }  // namespace gif2swf

@@ -1,45 +1,65 @@
 #pragma once
 // One conversion: inputs in order, then the movie. Errors name the file
 // they concern; the reason is short enough for the desktop program to show.
+// The converter decides for each input what the movie builder does with
+// it: its Placement, and how long its pictures last (a still 1 s, an
+// animation its own delays). Slideshow choices (centring, fitting to a
+// slide size, a time per still) belong here.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "gif2swf/CommandLine.h"
 #include "gif2swf/Movie.h"
 
 namespace gif2swf {
 
 class ConvertError : public std::runtime_error {
 public:
-    ConvertError(std::string file, const std::string& reason)
-        : std::runtime_error(reason), file_(std::move(file))
+    ConvertError(std::string file, const std::string& reason, bool inputAtFault = true)
+        : std::runtime_error(reason), file_(std::move(file)), inputAtFault_(inputAtFault)
     {
     }
     const std::string& File() const { return file_; }
+    // The input named cannot be read, so leaving it out would let the rest
+    // convert; false for a limit of the movie itself.
+    bool InputAtFault() const { return inputAtFault_; }
 
 private:
     std::string file_;
+    bool inputAtFault_;
 };
 
-// The canvas a GIF would get (screen size, a zero side taken from the first
-// image), read without decoding. Throws InputError.
-void ProbeCanvasSize(std::span<const std::uint8_t> gif, int& width, int& height);
+// What a conversion is asked for (the command line's -r, -z, -l, -X, -Y
+// and -v 2).
+struct ConvertSettings {
+    MovieSettings movie;
+    std::optional<std::uint32_t> plays;  // in all, 0 = forever; else the first input's
+    int width = 0;                       // forced stage size, 0 = not forced
+    int height = 0;
+    bool details = false;  // keep a detail line per input
+};
 
 class Converter {
 public:
-    explicit Converter(const Options& options);
+    explicit Converter(const ConvertSettings& settings);
 
     // With -X or -Y: the largest canvas of all inputs, known beforehand, so
     // pictures can be scaled as they are placed.
     void SetUnscaledStage(int width, int height);
-    // Decodes one input into the movie. Throws ConvertError.
-    void AddInput(const std::string& name, std::span<const std::uint8_t> gif);
+    // Decodes one input, of any format a reader claims, into the movie.
+    // Throws ConvertError; the movie then holds nothing of the input, as
+    // if it had never been given.
+    void AddInput(const std::string& name, std::span<const std::uint8_t> file);
+    // Reads one input through, as AddInput would, without adding it: once
+    // the movie cannot be written, the rest are only checked. Throws
+    // ConvertError.
+    void CheckInput(const std::string& name, std::span<const std::uint8_t> file);
     // Writes the movie through `sink`. Throws ConvertError (naming `output`).
     void Finish(const std::string& output,
                 const std::function<void(const std::uint8_t*, std::size_t)>& sink);
@@ -51,13 +71,17 @@ public:
     const MovieStats& Stats() const { return movie_->Stats(); }
 
 private:
-    Options options_;
+    void Add(const std::string& name, std::span<const std::uint8_t> file);
+
+    ConvertSettings settings_;
     std::unique_ptr<MovieBuilder> movie_;
     int stageWidth_ = 0;
     int stageHeight_ = 0;
     bool stageForced_ = false;
-    std::int32_t scaleX_ = 65536;
-    std::int32_t scaleY_ = 65536;
+    // Every input is placed alike: at the top left corner, scaled to the
+    // forced stage. Centred or fitted inputs would each get their own,
+    // from their probed canvas and the stage.
+    Placement placement_;
     int inputs_ = 0;
     std::uint32_t plays_ = 0;
     std::vector<std::string> warnings_;

@@ -9,16 +9,6 @@
 
 namespace gif2swf {
 
-Rect Union(const Rect& a, const Rect& b)
-{
-    if (a.Empty())
-        return b;
-    if (b.Empty())
-        return a;
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-            std::max(a.y1, b.y1)};
-}
-
 namespace {
 
 // giflib reads through this callback from the file held in memory, so a
@@ -89,7 +79,19 @@ std::string Dimensions(long w, long h)
     return std::to_string(w) + "\u00d7" + std::to_string(h);
 }
 
+bool ClaimsGif(std::span<const std::uint8_t> file)
+{
+    return file.size() >= 3 && std::memcmp(file.data(), "GIF", 3) == 0;
+}
+
+std::unique_ptr<PictureReader> MakeGifReader(std::span<const std::uint8_t> file)
+{
+    return std::make_unique<GifReader>(file);
+}
+
 }  // namespace
+
+const ReaderFormat kGifFormat{"GIF", ClaimsGif, MakeGifReader};
 
 struct GifReader::State {
     Source src;
@@ -167,11 +169,7 @@ void GifReader::Open()
     }
     screenWidth_ = s_->gif->SWidth;
     screenHeight_ = s_->gif->SHeight;
-    const std::uint64_t pixels =
-        static_cast<std::uint64_t>(screenWidth_) * static_cast<std::uint64_t>(screenHeight_);
-    if (pixels > kMaxCanvasPixels)
-        throw InputError("canvas of " + Dimensions(screenWidth_, screenHeight_) +
-                         " pixels exceeds the 100-megapixel limit");
+    CheckCanvasSize(screenWidth_, screenHeight_);
 }
 
 void GifReader::ReadExtension()
@@ -217,11 +215,9 @@ void GifReader::AllocateCanvas(int imageWidth, int imageHeight)
     s_->height = screenHeight_ != 0 ? screenHeight_ : imageHeight;
     if (s_->width == 0 || s_->height == 0)
         throw InputError("empty picture of " + Dimensions(s_->width, s_->height) + " pixels");
+    CheckCanvasSize(s_->width, s_->height);
     const std::uint64_t pixels =
         static_cast<std::uint64_t>(s_->width) * static_cast<std::uint64_t>(s_->height);
-    if (pixels > kMaxCanvasPixels)
-        throw InputError("canvas of " + Dimensions(s_->width, s_->height) +
-                         " pixels exceeds the 100-megapixel limit");
     // calloc: large canvases come as zero pages, already transparent.
     s_->canvas.reset(static_cast<std::uint32_t*>(std::calloc(pixels, 4)));
     if (!s_->canvas)
@@ -229,7 +225,7 @@ void GifReader::AllocateCanvas(int imageWidth, int imageHeight)
                          " pixels");
 }
 
-void GifReader::ProbeCanvas(int& width, int& height)
+Size GifReader::ProbeCanvas()
 {
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
@@ -240,13 +236,19 @@ void GifReader::ProbeCanvas(int& width, int& height)
         } else if (type == IMAGE_DESC_RECORD_TYPE) {
             if (DGifGetImageHeader(s_->gif) == GIF_ERROR)
                 Fail(s_->gif->Error);
-            width = screenWidth_ != 0 ? screenWidth_ : s_->gif->Image.Width;
-            height = screenHeight_ != 0 ? screenHeight_ : s_->gif->Image.Height;
-            return;
+            return Size{screenWidth_ != 0 ? screenWidth_ : s_->gif->Image.Width,
+                        screenHeight_ != 0 ? screenHeight_ : s_->gif->Image.Height};
         } else {
             throw InputError("contains no image");
         }
     }
+}
+
+std::optional<std::uint32_t> GifReader::Plays() const
+{
+    if (loopField_ < 0)
+        return std::nullopt;
+    return loopField_ == 0 ? 0 : static_cast<std::uint32_t>(loopField_) + 1;
 }
 
 bool GifReader::Next(Picture& picture)
@@ -328,7 +330,7 @@ void GifReader::ReadImage(Picture& picture)
     picture.canvas = s.canvas.get();
     picture.width = s.width;
     picture.height = s.height;
-    picture.delayCs = control.delayCs;
+    picture.delay = Delay{static_cast<std::uint32_t>(control.delayCs), 100};
     if (first) {
         picture.changed = Rect{0, 0, s.width, s.height};
         return;

@@ -8,49 +8,12 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "gif2swf/PictureReader.h"
+
 namespace gif2swf {
-
-// A GIF that cannot be converted; what() is the short reason.
-class InputError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-struct Rect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open
-    bool Empty() const { return x0 >= x1 || y0 >= y1; }
-    int Width() const { return x1 - x0; }
-    int Height() const { return y1 - y0; }
-    std::size_t Area() const
-    {
-        return Empty() ? 0 : static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height());
-    }
-};
-Rect Union(const Rect& a, const Rect& b);
-
-constexpr std::uint64_t kMaxCanvasPixels = 100'000'000;
-
-// One composited frame. Pointers stay valid until Next() decodes another
-// frame or the reader is destroyed.
-struct Picture {
-    int index = 0;  // 0-based frame number in the file
-    const std::uint32_t* canvas = nullptr;  // width x height, 0xAARRGGBB
-    int width = 0;
-    int height = 0;
-    int delayCs = 0;  // the graphic control extension's delay, as written
-    // Pixels that differ from the previous picture (empty: identical).
-    Rect changed;
-    // Some pixel that was visible before is transparent now.
-    bool clearsPixels = false;
-    // The previous picture's pixels over `beforeRect`, which holds `changed`.
-    // Not kept for the first picture (it would be a transparent canvas).
-    const std::uint32_t* before = nullptr;
-    Rect beforeRect;
-};
 
 // Test hook: sees every decoded row of every frame.
 class RowObserver {
@@ -63,21 +26,26 @@ public:
                      int transparent) = 0;
 };
 
-class GifReader {
+// Files starting with "GIF".
+extern const ReaderFormat kGifFormat;
+
+class GifReader final : public PictureReader {
 public:
     // `file` must outlive the reader.
     explicit GifReader(std::span<const std::uint8_t> file);
-    ~GifReader();
+    ~GifReader() override;
     GifReader(const GifReader&) = delete;
     GifReader& operator=(const GifReader&) = delete;
 
     // Reads the header and screen descriptor. Throws InputError.
-    void Open();
+    void Open() override;
     // Decodes the next frame; false after the last one. Throws InputError.
-    bool Next(Picture& picture);
+    bool Next(Picture& picture) override;
     // Reads up to the first image descriptor to learn the canvas size
     // without decoding anything (a zero screen side takes the image's).
-    void ProbeCanvas(int& width, int& height);
+    Size ProbeCanvas() override;
+    // The loop field n means n + 1 plays, as in browsers; 0 loops forever.
+    std::optional<std::uint32_t> Plays() const override;
 
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
@@ -86,7 +54,7 @@ public:
     int LoopField() const { return loopField_; }
     int FramesRead() const { return frames_; }
     // Repairs made while reading (indices beyond the palette, clipping...).
-    const std::vector<std::string>& Warnings() const { return warnings_; }
+    const std::vector<std::string>& Warnings() const override { return warnings_; }
     void SetRowObserver(RowObserver* observer) { observer_ = observer; }
 
 private:

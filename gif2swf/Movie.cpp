@@ -27,7 +27,27 @@ MovieBuilder::MovieBuilder(const MovieSettings& settings)
 {
 }
 
-void MovieBuilder::BeginInput() { newInput_ = true; }
+void MovieBuilder::BeginInput(const Placement& placement)
+{
+    newInput_ = true;
+    placement_ = placement;
+    inputStart_ = Mark{tags_.size(), marks_.size(), placed_, shown_, topDepth_, layerArea_, nextId_, stats_};
+}
+
+void MovieBuilder::DropInput()
+{
+    const Mark& m = inputStart_;
+    tags_.resize(m.tags);
+    marks_.resize(m.pictures);
+    delays_.resize(m.pictures);
+    placed_ = m.placed;
+    shown_ = m.shown;
+    topDepth_ = m.topDepth;
+    layerArea_ = m.layerArea;
+    nextId_ = m.nextId;
+    stats_ = m.stats;
+    newInput_ = true;
+}
 
 void MovieBuilder::EndInput(const Picture& last)
 {
@@ -43,9 +63,8 @@ void MovieBuilder::EndInput(const Picture& last)
 
 bool MovieBuilder::ShowsAlready(const Picture& picture) const
 {
-    return placed_ && !lastOfInput_.empty() && picture.width == lastWidth_ &&
-           picture.height == lastHeight_ &&
-           std::equal(lastOfInput_.begin(), lastOfInput_.end(), picture.canvas);
+    return placed_ && shown_ == placement_ && !lastOfInput_.empty() && picture.width == lastWidth_
+        && picture.height == lastHeight_ && std::equal(lastOfInput_.begin(), lastOfInput_.end(), picture.canvas);
 }
 
 std::uint16_t MovieBuilder::DefineBitmapShape(const PixelView& image, bool indexedOnly)
@@ -74,12 +93,15 @@ bool MovieBuilder::PutFull(const Picture& picture, bool indexedOnly)
     if (id == 0)
         return false;
     ++stats_.fullBitmaps;
-    if (!placed_) {
-        PutPlaceNew(tags_, 1, id, settings_.scaleX, settings_.scaleY, 0, 0);
-        placed_ = true;
-    } else {
+    const Placement& p = placement_;
+    if (!placed_)
+        PutPlaceNew(tags_, 1, id, p.scaleX, p.scaleY, p.x, p.y);
+    else if (shown_ == p)
         PutPlaceReplace(tags_, 1, id);
-    }
+    else
+        PutPlaceMoved(tags_, 1, id, p.scaleX, p.scaleY, p.x, p.y);
+    placed_ = true;
+    shown_ = p;
     for (int d = 2; d <= topDepth_; ++d)
         PutRemoveObject2(tags_, static_cast<std::uint16_t>(d));
     topDepth_ = 1;
@@ -106,18 +128,16 @@ void MovieBuilder::PutOverlay(const Picture& picture)
     }
     const std::uint16_t id = DefineBitmapShape(PixelView{overlay_.data(), w, r.Width(), r.Height()});
     ++topDepth_;
-    PutPlaceNew(tags_, static_cast<std::uint16_t>(topDepth_), id, 65536, 65536,
-                r.x0 * kTwipsPerPixel, r.y0 * kTwipsPerPixel);
+    PutPlaceNew(tags_, static_cast<std::uint16_t>(topDepth_), id, 65536, 65536, placement_.x + r.x0 * kTwipsPerPixel,
+                placement_.y + r.y0 * kTwipsPerPixel);
     layerArea_ += r.Area();
 }
 
-void MovieBuilder::AddPicture(const Picture& picture, int delayCs)
+void MovieBuilder::AddPicture(const Picture& picture, Delay delay)
 {
     if (marks_.size() >= kMaxMovieFrames)
         throw LimitError("more than 65,535 movie frames");
-    const std::size_t canvasArea =
-        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-    const bool scaled = settings_.scaleX != 65536 || settings_.scaleY != 65536;
+    const std::size_t canvasArea = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     if (newInput_ && ShowsAlready(picture)) {
         // Nothing to add: the stage shows this picture.
     } else if (newInput_ || !placed_ || picture.before == nullptr) {
@@ -126,15 +146,15 @@ void MovieBuilder::AddPicture(const Picture& picture, int delayCs)
         // An overlay cannot make pixels transparent, a scaled one would not
         // meet its neighbours exactly, and layers cost the player time on
         // every frame.
-        if (picture.clearsPixels || scaled || topDepth_ > kMaxLayers ||
-            layerArea_ + picture.changed.Area() > kMaxLayerCanvases * canvasArea)
+        if (picture.clearsPixels || placement_.Scaled() || topDepth_ > kMaxLayers
+            || layerArea_ + picture.changed.Area() > kMaxLayerCanvases * canvasArea)
             PutFull(picture);
         else if (picture.changed.Area() * 4 < canvasArea * 3 || !PutFull(picture, true))
             PutOverlay(picture);
     }
     newInput_ = false;
     marks_.push_back(tags_.size());
-    delays_.push_back(static_cast<std::uint32_t>(delayCs));
+    delays_.push_back(delay);
 }
 
 void MovieBuilder::Finish(int width, int height, std::uint32_t plays,

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "gif2swf/Bitmap.h"
-#include "gif2swf/GifReader.h"
+#include "gif2swf/Picture.h"
 #include "gif2swf/Swf.h"
 
 namespace gif2swf {
@@ -27,13 +27,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How the whole movie is written.
 struct MovieSettings {
-    std::optional<std::uint16_t> rate88;  // -r: one movie frame per picture
+    std::optional<std::uint16_t> rate88;  // one movie frame per picture at this rate
     bool compress = false;                // CWS
     int deflateLevel = 6;
-    // Stage scale in 16.16 fixed point (65536 = 1:1), from -X / -Y.
+};
+
+// Where an input's pictures go on the stage: their scale in 16.16 fixed
+// point (65536 = 1:1) and their top left corner in twips. Each input may
+// have its own (centred on the stage, fitted to a slide size); a picture
+// split into tiles would place its tiles relative to it.
+struct Placement {
     std::int32_t scaleX = 65536;
     std::int32_t scaleY = 65536;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const Placement&) const = default;
+    bool Scaled() const { return scaleX != 65536 || scaleY != 65536; }
 };
 
 struct MovieStats {
@@ -51,16 +62,21 @@ class MovieBuilder {
 public:
     explicit MovieBuilder(const MovieSettings& settings);
 
-    // The next picture starts a new input: it is shown as a full bitmap,
-    // unless it is exactly the last picture of the input before.
-    void BeginInput();
+    // The next picture starts a new input, placed as `placement` says: it
+    // is shown as a full bitmap, unless it is exactly the last picture of
+    // the input before, placed alike.
+    void BeginInput(const Placement& placement = {});
     // The input's last picture, kept (when small) for that comparison: a
     // queue of one picture many times over must not define it each time.
     void EndInput(const Picture& last);
-    // Adds one picture lasting `delayCs` (ignored with a forced rate).
-    void AddPicture(const Picture& picture, int delayCs);
+    // Takes back every picture and tag of the input begun last, so that
+    // the movie is exactly what it would be without that input (one that
+    // failed halfway through its frames).
+    void DropInput();
+    // Adds one picture lasting `delay` (ignored with a forced rate).
+    void AddPicture(const Picture& picture, Delay delay);
     // Changes how long the last picture lasts (a single-frame input: 1 s).
-    void SetLastDelay(int delayCs) { delays_.back() = static_cast<std::uint32_t>(delayCs); }
+    void SetLastDelay(Delay delay) { delays_.back() = delay; }
     int Pictures() const { return static_cast<int>(marks_.size()); }
 
     // Writes the whole file through `sink`. `plays` 0 = loop forever.
@@ -70,19 +86,34 @@ public:
     const MovieStats& Stats() const { return stats_; }
 
 private:
+    // The builder's state where an input begins, for DropInput.
+    struct Mark {
+        std::size_t tags = 0;
+        std::size_t pictures = 0;
+        bool placed = false;
+        Placement shown;
+        int topDepth = 1;
+        std::size_t layerArea = 0;
+        std::uint32_t nextId = 1;
+        MovieStats stats;
+    };
+
     MovieSettings settings_;
     Deflater deflater_;
     Bytes tags_;
     Bytes scratch_;
     std::vector<std::uint32_t> overlay_;
     std::vector<std::size_t> marks_;  // end of each picture's tags in tags_
-    std::vector<std::uint32_t> delays_;
+    std::vector<Delay> delays_;
     bool newInput_ = true;
+    Placement placement_;    // of the current input
     bool placed_ = false;    // something is at depth 1
+    Placement shown_;        // how it is placed
     int topDepth_ = 1;       // highest depth in use
     std::size_t layerArea_ = 0;  // pixels of the layers above depth 1
     std::uint32_t nextId_ = 1;
     MovieStats stats_;
+    Mark inputStart_;
     std::vector<std::uint32_t> lastOfInput_;  // empty: none kept
     int lastWidth_ = 0;
     int lastHeight_ = 0;

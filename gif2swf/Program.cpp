@@ -4,16 +4,19 @@
 #include <cstdio>
 #include <optional>
 
+#include "gif2swf/CommandLine.h"
 #include "gif2swf/Converter.h"
-#include "gif2swf/GifReader.h"
 #include "gif2swf/InputFiles.h"
 #include "gif2swf/Output.h"
+#include "gif2swf/PictureReader.h"
 #include "gif2swf/Signals.h"
 #include "gif2swf/Timing.h"
 
 namespace gif2swf {
 
 namespace {
+
+constexpr int kUsageError = 2;
 
 void Print(const std::string& line)
 {
@@ -25,7 +28,7 @@ int UsageError(const std::string& problem)
 {
     Print("gif2swf: " + problem);
     Print("Try 'gif2swf --help' for more information.");
-    return 2;
+    return kUsageError;
 }
 
 // Every input gives at least one movie frame, so a longer list can never
@@ -37,21 +40,55 @@ void CheckInputCount(std::size_t count, const std::string& output)
                                        " inputs)");
 }
 
+// Exit statuses besides 0, success, and 2, a usage error.
+constexpr int kFailed = 1;
+constexpr int kInputsLeftOut = 3;
+
+// Inputs that could not be read and what stopped the movie, each as a
+// "FILE: reason" line at the position of its input (the output's come
+// after them), so the lines follow the input order whichever pass found
+// them.
+class Problems {
+public:
+    void Add(std::size_t position, const ConvertError& e) { lines_.emplace_back(position, e.File() + ": " + e.what()); }
+    bool Empty() const { return lines_.empty(); }
+    std::vector<std::string> Lines()
+    {
+        std::stable_sort(lines_.begin(), lines_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> lines;
+        for (auto& [position, line] : lines_)
+            lines.push_back(std::move(line));
+        return lines;
+    }
+
+private:
+    std::vector<std::pair<std::size_t, std::string>> lines_;
+};
+
 // With -X or -Y every picture is scaled from the largest canvas, so all
-// canvases are measured first.
-void MeasureStage(const std::vector<std::string>& inputs, Converter& converter)
+// canvases are measured first. An input that cannot be measured is marked
+// left out. With --keep-going each input is also read through, so that
+// one left out later cannot have counted towards the stage.
+void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Converter& converter,
+                  std::vector<bool>& leftOut, Problems& problems)
 {
     int width = 0, height = 0;
-    for (const std::string& name : inputs) {
-        const std::vector<std::uint8_t> data = ReadInputFile(name);
-        int w = 0, h = 0;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
         try {
-            ProbeCanvasSize(data, w, h);
-        } catch (const InputError& e) {
-            throw ConvertError(name, e.what());
+            const std::vector<std::uint8_t> data = ReadInputFile(inputs[i]);
+            if (o.keepGoing)
+                converter.CheckInput(inputs[i], data);
+            try {
+                const Size canvas = ProbeCanvasSize(data);
+                width = std::max(width, canvas.width);
+                height = std::max(height, canvas.height);
+            } catch (const InputError& e) {
+                throw ConvertError(inputs[i], e.what());
+            }
+        } catch (const ConvertError& e) {
+            problems.Add(i, e);
+            leftOut[i] = true;
         }
-        width = std::max(width, w);
-        height = std::max(height, h);
     }
     converter.SetUnscaledStage(width, height);
 }
@@ -71,21 +108,8 @@ void WriteCgi(Converter& converter)
         throw ConvertError("standard output", "write error");
 }
 
-void Convert(const Options& o, const std::vector<std::string>& inputs, Converter& converter)
+void WriteMovie(const Options& o, std::optional<AtomicFile>& file, Converter& converter)
 {
-    if (o.width != 0 || o.height != 0)
-        MeasureStage(inputs, converter);
-    // The output file exists (unnamed where it can) from the start, so a
-    // folder we cannot write to is reported before any decoding.
-    std::optional<AtomicFile> file;
-    try {
-        if (!o.cgi)
-            file.emplace(o.output);
-    } catch (const OutputError& e) {
-        throw ConvertError(o.output, e.what());
-    }
-    for (const std::string& name : inputs)
-        converter.AddInput(name, ReadInputFile(name));
     if (!file) {
         WriteCgi(converter);
         return;
@@ -96,6 +120,60 @@ void Convert(const Options& o, const std::vector<std::string>& inputs, Converter
     } catch (const OutputError& e) {
         throw ConvertError(o.output, e.what());
     }
+}
+
+// Converts the inputs in order, or with --keep-going those it can read.
+// Every input is read even after one fails, so that all the bad ones are
+// named. Returns the exit status; `lines` gets the "FILE: reason" lines.
+int Convert(const Options& o, const std::vector<std::string>& inputs, Converter& converter,
+            std::vector<std::string>& lines)
+{
+    Problems problems;
+    std::vector<bool> leftOut(inputs.size(), false);
+    if (o.width != 0 || o.height != 0)
+        MeasureStage(o, inputs, converter, leftOut, problems);
+    try {
+        // The output file exists (unnamed where it can) from the start, so
+        // a folder we cannot write to is reported before any decoding.
+        std::optional<AtomicFile> file;
+        try {
+            if (!o.cgi)
+                file.emplace(o.output);
+        } catch (const OutputError& e) {
+            throw ConvertError(o.output, e.what());
+        }
+        // Once the movie cannot be written, the inputs left are only checked.
+        bool writable = o.keepGoing || problems.Empty();
+        std::size_t added = 0;
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            if (leftOut[i])
+                continue;
+            try {
+                const std::vector<std::uint8_t> data = ReadInputFile(inputs[i]);
+                if (writable) {
+                    converter.AddInput(inputs[i], data);
+                    ++added;
+                } else {
+                    converter.CheckInput(inputs[i], data);
+                }
+            } catch (const ConvertError& e) {
+                problems.Add(i, e);
+                writable = writable && o.keepGoing && e.InputAtFault();
+            }
+        }
+        if (!writable || added == 0) {
+            lines = problems.Lines();
+            return kFailed;
+        }
+        WriteMovie(o, file, converter);
+    } catch (const ConvertError& e) {
+        problems.Add(inputs.size(), e);
+        lines = problems.Lines();
+        return kFailed;
+    }
+    const bool complete = problems.Empty();
+    lines = problems.Lines();
+    return complete ? 0 : kInputsLeftOut;
 }
 
 }  // namespace
@@ -110,7 +188,7 @@ int RunMain(const std::vector<std::string>& args)
     if (o.help || o.version) {
         const std::string text = o.help ? HelpText() : VersionText();
         std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        return std::fflush(stdout) == 0 ? 0 : kFailed;
     }
     const std::string output = o.cgi ? "standard output" : o.output;
     try {
@@ -122,36 +200,31 @@ int RunMain(const std::vector<std::string>& args)
         CheckInputCount(count, output);
     } catch (const ConvertError& e) {
         Print("gif2swf: " + e.File() + ": " + e.what());
-        return 1;
+        return kFailed;
     }
     if (!o.cgi) {
         const std::string reason = CheckOutputPath(o.output, o.inputs);
         if (!reason.empty()) {
             Print("gif2swf: " + o.output + ": " + reason);
-            return 1;
+            return kFailed;
         }
     }
     // The inputs leave the options: a queue can be hundreds of megabytes
-    // of names, and the converter keeps its own copy of the options.
+    // of names.
     const std::vector<std::string> inputs = std::move(o.inputs);
     o.inputs.clear();
-    Converter converter(o);
-    try {
-        Convert(o, inputs, converter);
-    } catch (const ConvertError& e) {
-        Print("gif2swf: " + e.File() + ": " + e.what());
-        if (o.verbose >= 2)
-            for (const std::string& line : converter.Details())
-                Print(line);
-        return 1;
-    }
-    if (o.verbose >= 1)
+    Converter converter(SettingsFrom(o));
+    std::vector<std::string> problems;
+    const int status = Convert(o, inputs, converter, problems);
+    for (const std::string& line : problems)
+        Print("gif2swf: " + line);
+    if (o.verbose >= 1 && status != kFailed)
         for (const std::string& line : converter.Warnings())
             Print("gif2swf: " + line);
     if (o.verbose >= 2)
         for (const std::string& line : converter.Details())
             Print("gif2swf: " + line);
-    return 0;
+    return status;
 }
 
 }  // namespace gif2swf

@@ -7,7 +7,8 @@
 
 namespace gif2swf {
 
-// Returns the exit code: 0 success, 1 conversion or output failure, 2 usage.
+// Returns the exit code: 0 success, 1 conversion or output failure, 2
+// usage, 3 the movie was written with inputs left out (--keep-going).
 int RunMain(const std::vector<std::string>& args);
 
 }  // namespace gif2swf

@@ -171,16 +171,33 @@ void PutDefineShape(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, i
     PutTag(out, tag::kDefineShape, body);
 }
 
-void PutPlaceNew(Bytes& out, std::uint16_t depth, std::uint16_t characterId,
-                 std::int32_t scaleX, std::int32_t scaleY, std::int32_t translateX,
-                 std::int32_t translateY)
+namespace {
+
+void PutPlaceWithMatrix(Bytes& out, std::uint8_t flags, std::uint16_t depth, std::uint16_t characterId,
+                        std::int32_t scaleX, std::int32_t scaleY, std::int32_t translateX, std::int32_t translateY)
 {
     Bytes body;
-    PutU8(body, 0x06);  // HasMatrix | HasCharacter
+    PutU8(body, flags);
     PutU16(body, depth);
     PutU16(body, characterId);
     PutMatrix(body, scaleX, scaleY, translateX, translateY);
     PutTag(out, tag::kPlaceObject2, body);
+}
+
+}  // namespace
+
+void PutPlaceNew(Bytes& out, std::uint16_t depth, std::uint16_t characterId, std::int32_t scaleX, std::int32_t scaleY,
+                 std::int32_t translateX, std::int32_t translateY)
+{
+    constexpr std::uint8_t kHasMatrixHasCharacter = 0x06;
+    PutPlaceWithMatrix(out, kHasMatrixHasCharacter, depth, characterId, scaleX, scaleY, translateX, translateY);
+}
+
+void PutPlaceMoved(Bytes& out, std::uint16_t depth, std::uint16_t characterId, std::int32_t scaleX, std::int32_t scaleY,
+                   std::int32_t translateX, std::int32_t translateY)
+{
+    constexpr std::uint8_t kHasMatrixHasCharacterMove = 0x07;
+    PutPlaceWithMatrix(out, kHasMatrixHasCharacterMove, depth, characterId, scaleX, scaleY, translateX, translateY);
 }
 
 void PutPlaceReplace(Bytes& out, std::uint16_t depth, std::uint16_t characterId)

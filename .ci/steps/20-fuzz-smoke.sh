@@ -1,9 +1,12 @@
 #!/bin/sh
 # Builds the libFuzzer target of the converter with clang and fuzzes it for
-# 60 seconds, seeded with the public GIF corpus (../shared/testdata/gif
-# unless GP_GIF_CORPUS_DIR names it; without it the fuzzer starts from the
-# dictionary alone). Any crash, leak, sanitizer report or hang (30 s) fails
-# the step; the input is kept in build/fuzz.
+# 60 seconds, seeded with the public picture corpora: the GIF one
+# (../shared/testdata/gif unless GP_GIF_CORPUS_DIR names it) and every
+# corpus beside it (png, jpeg, ...), so each format a reader is listed for
+# is seeded with its own files. Without them the fuzzer starts from the
+# dictionary alone. Any crash, leak, sanitizer report, hang (30 s) or input
+# that leaves a trace in the movie after failing fails the step; the input
+# is kept in build/fuzz.
 set -eu
 cd "$(dirname "$0")/../.."
 corpus=${GP_GIF_CORPUS_DIR:-../shared/testdata/gif}
@@ -13,13 +16,14 @@ cmake --build --preset fuzz -j2 --target gif2swf_fuzz
 out=build/fuzz/smoke
 rm -rf "$out"
 mkdir -p "$out/seeds" "$out/corpus" "$out/artifacts"
-# The target reads one option byte before the GIF: 0 plain, 1 forced rate,
-# 2 compressed, 12 scaled.
-for f in "$corpus"/valid/*.gif "$corpus"/malformed/*.gif; do
+# The target reads one option byte before the file: 0 plain, 1 forced rate,
+# 2 compressed, 12 scaled, 128 between two other inputs (octal below).
+for f in "$corpus"/../*/valid/* "$corpus"/../*/malformed/*; do
   [ -f "$f" ] || continue
+  case "$f" in *.json|*.md) continue ;; esac
   [ "$(wc -c < "$f")" -le 100000 ] || continue
-  b=$(basename "$f" .gif)
-  for m in 000 001 002 014; do
+  b=$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f")
+  for m in 000 001 002 014 200; do
     { printf "\\$m"; cat "$f"; } > "$out/seeds/$b-$m"
   done
 done

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "gif2swf/CommandLine.h"
 #include "gif2swf/Converter.h"
 
 int main(int argc, char* argv[])
@@ -30,7 +31,7 @@ int main(int argc, char* argv[])
             std::size_t bytes = 0;
             for (int round = 0; round < 3; ++round) {
                 const auto start = std::chrono::steady_clock::now();
-                gif2swf::Converter c(o);
+                gif2swf::Converter c(gif2swf::SettingsFrom(o));
                 c.AddInput("in.gif", gif);
                 bytes = 0;
                 c.Finish("out.swf", [&bytes](const std::uint8_t*, std::size_t n) { bytes += n; });

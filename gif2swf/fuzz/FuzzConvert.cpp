@@ -1,37 +1,77 @@
-// libFuzzer target: any bytes as a GIF, through the whole conversion into a
-// movie held in memory. The first byte picks options so that forced rates,
-// compression and scaling are covered too.
+// libFuzzer target: any bytes as an input file, through the reader its
+// signature picks and the whole conversion into a movie held in memory, so
+// every reader listed is fuzzed. The first byte picks options so that
+// forced rates, compression and scaling are covered too; with its top bit
+// the input goes between two one-pixel GIFs, and an input that fails must
+// leave the movie exactly as the two make it alone.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
 #include "gif2swf/Converter.h"
+#include "gif2swf/PictureReader.h"
+
+namespace {
+
+// clang-format off
+constexpr std::uint8_t kRedPixel[] = {
+    'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0,
+    0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B};
+constexpr std::uint8_t kBluePixel[] = {
+    'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0xFF, 0, 0, 0,
+    0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B};
+// clang-format on
+
+using Input = std::span<const std::uint8_t>;
+
+// The movie of the inputs that convert, as --keep-going leaves out the
+// rest; `failed` counts those. Throws ConvertError when none converts.
+std::vector<std::uint8_t> Movie(const gif2swf::ConvertSettings& settings, gif2swf::Size stage,
+                                const std::vector<Input>& inputs, int& failed)
+{
+    gif2swf::Converter converter(settings);
+    if (settings.width != 0)
+        converter.SetUnscaledStage(stage.width, stage.height);
+    for (const Input& input : inputs) {
+        try {
+            converter.AddInput("fuzz", input);
+        } catch (const gif2swf::ConvertError&) {
+            ++failed;
+        }
+    }
+    std::vector<std::uint8_t> movie;
+    converter.Finish("fuzz.swf",
+                     [&movie](const std::uint8_t* p, std::size_t n) { movie.insert(movie.end(), p, p + n); });
+    return movie;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1)
         return 0;
     const std::uint8_t mode = data[0];
-    const std::span<const std::uint8_t> gif(data + 1, size - 1);
-    gif2swf::Options options;
+    const Input file(data + 1, size - 1);
+    gif2swf::ConvertSettings settings;
     if (mode & 1)
-        options.rate88 = 12 * 256;
-    options.compress = (mode & 2) != 0;
+        settings.movie.rate88 = 12 * 256;
+    settings.movie.compress = (mode & 2) != 0;
     if (mode & 4)
-        options.width = 1 + (mode >> 3);
+        settings.width = 1 + ((mode >> 3) & 15);
     try {
-        gif2swf::Converter converter(options);
-        if (options.width != 0) {
-            int w = 0, h = 0;
-            gif2swf::ProbeCanvasSize(gif, w, h);
-            converter.SetUnscaledStage(w, h);
+        int failed = 0;
+        if (mode & 0x80) {
+            const std::vector<std::uint8_t> with = Movie(settings, {1, 1}, {kRedPixel, file, kBluePixel}, failed);
+            int none = 0;
+            if (failed == 1 && with != Movie(settings, {1, 1}, {kRedPixel, kBluePixel}, none))
+                std::abort();  // the failed input left something behind
+            return 0;
         }
-        converter.AddInput("fuzz.gif", gif);
-        std::vector<std::uint8_t> movie;
-        converter.Finish("fuzz.swf", [&movie](const std::uint8_t* p, std::size_t n) {
-            movie.insert(movie.end(), p, p + n);
-        });
+        const gif2swf::Size stage = settings.width != 0 ? gif2swf::ProbeCanvasSize(file) : gif2swf::Size{};
+        Movie(settings, stage, {file}, failed);
     } catch (const gif2swf::ConvertError&) {
     } catch (const gif2swf::InputError&) {
     }

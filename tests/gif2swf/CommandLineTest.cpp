@@ -57,7 +57,7 @@ TEST(CommandLine, UsageErrorsNameTheProblem)
         const char* contains;
     } cases[] = {
         {{"-o", "x.swf"}, "no input"},
-        {{"-k", "a.gif"}, "unknown option '-k'"},
+        {{"-j", "a.gif"}, "unknown option '-j'"},
         {{"--frobnicate", "a.gif"}, "unknown option '--frobnicate'"},
         {{"a.gif", "-r"}, "needs a value"},
         {{"-r", "0", "a.gif"}, "rate '0'"},

@@ -19,6 +19,7 @@
 
 #include "gif2swf/GifReader.h"
 #include "support/Convert.h"
+#include "support/Corpus.h"
 #include "support/Json.h"
 #include "support/Png.h"
 
@@ -27,30 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The environment wins over the build's setting, so one build can be
-// pointed at another copy.
-const std::string kCorpus = [] {
-    const char* env = std::getenv("GP_GIF_CORPUS_DIR");
-    return std::string(env != nullptr && *env != '\0' ? env : GP_GIF_CORPUS);
-}();
-
-bool CorpusPresent()
-{
-    std::error_code ignored;
-    return fs::is_directory(kCorpus + "/valid", ignored) &&
-           fs::is_directory(kCorpus + "/malformed", ignored);
-}
-
 // Stands in for the file names when the corpus is absent, so that each
 // suite reports one skipped test rather than vanishing.
 const std::string kNoCorpus = "no corpus.gif";
-
-#define SKIP_WITHOUT_CORPUS()                                                                   \
-    if (!CorpusPresent())                                                                       \
-    GTEST_SKIP() << "the public GIF corpus is not at " << kCorpus                               \
-                 << " (folders valid/ and malformed/); put the project's shared/ folder beside " \
-                    "the checkout, or name a copy of shared/testdata/gif in GP_GIF_CORPUS_DIR "  \
-                    "(environment, or CMake cache at configure time)"
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path)
 {
@@ -170,7 +150,7 @@ Decoded DecodeDirectly(const std::vector<std::uint8_t>& gif)
     reader.Open();
     Picture p;
     while (reader.Next(p))
-        d.delays.push_back(p.delayCs);
+        d.delays.push_back(static_cast<int>(p.delay.num));  // hundredths
     d.crc = crc.Finish();
     return d;
 }

@@ -2,17 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <random>
 
 #include "gif2swf/Timing.h"
 
 namespace gif2swf {
 namespace {
 
+std::uint32_t EffectiveDelayCs(std::uint32_t cs)
+{
+    const Delay d = EffectiveDelay({cs, 100});
+    return d.num * 100 / d.den;
+}
+
 TEST(Timing, ZeroAndOneHundredthPlayAsTen)
 {
-    EXPECT_EQ(EffectiveDelayCs(0), 10);
-    EXPECT_EQ(EffectiveDelayCs(1), 10);
-    EXPECT_EQ(EffectiveDelayCs(2), 2);
+    EXPECT_EQ(EffectiveDelayCs(0), 10u);
+    EXPECT_EQ(EffectiveDelayCs(1), 10u);
+    EXPECT_EQ(EffectiveDelayCs(2), 2u);
 }
 
 TEST(Timing, PicksTheExactRateOrTheLowestCloseOne)
@@ -67,6 +74,33 @@ TEST(Timing, RefusesMoreThan65535Frames)
     const Timing t = ChooseTiming(std::vector<std::uint32_t>(40000, 3));
     EXPECT_GT(t.totalFrames, 0u);
     EXPECT_LE(t.totalFrames, 65535u);
+}
+
+// Other formats' delays (an APNG's thirds of a second, WebP's
+// milliseconds) keep an exact rate in one common tick; hundredths, with a
+// still's whole second among them, time exactly as they always did.
+TEST(Timing, DelaysOfAnyDenominatorShareOneTick)
+{
+    Timing t = ChooseTiming(std::vector<Delay>{{1, 3}, {1, 3}, {2, 3}});
+    EXPECT_EQ(t.rate88, 3 * 256);
+    EXPECT_EQ(t.frames, (std::vector<std::uint32_t>{1, 1, 2}));
+    t = ChooseTiming(std::vector<Delay>{{40, 1000}, {4, 100}, {1, 25}});
+    EXPECT_EQ(t.rate88, 25 * 256);
+    EXPECT_EQ(t.frames, (std::vector<std::uint32_t>{1, 1, 1}));
+
+    std::mt19937 random(17);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::uint32_t> cs;
+        std::vector<Delay> delays;
+        for (int i = 1 + static_cast<int>(random() % 12); i > 0; --i) {
+            const bool still = random() % 5 == 0;
+            cs.push_back(still ? 100 : 2 + static_cast<std::uint32_t>(random() % (round < 100 ? 40 : 3000)));
+            delays.push_back(still ? Delay{1, 1} : Delay{cs.back(), 100});
+        }
+        const Timing a = ChooseTiming(cs), b = ChooseTiming(delays);
+        EXPECT_EQ(a.rate88, b.rate88) << round;
+        EXPECT_EQ(a.frames, b.frames) << round;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "gif2swf/CommandLine.h"
 #include "gif2swf/Converter.h"
+#include "gif2swf/PictureReader.h"
 #include "support/SwfPlayer.h"
 
 namespace gif2swf::test {
@@ -22,14 +23,13 @@ inline Converted ConvertInMemory(const std::vector<std::vector<std::uint8_t>>& g
 {
     Converted c;
     try {
-        Converter converter(options);
+        Converter converter(SettingsFrom(options));
         if (options.width != 0 || options.height != 0) {
             int w = 0, h = 0;
             for (const auto& g : gifs) {
-                int gw = 0, gh = 0;
-                ProbeCanvasSize(g, gw, gh);
-                w = std::max(w, gw);
-                h = std::max(h, gh);
+                const Size canvas = ProbeCanvasSize(g);
+                w = std::max(w, canvas.width);
+                h = std::max(h, canvas.height);
             }
             converter.SetUnscaledStage(w, h);
         }

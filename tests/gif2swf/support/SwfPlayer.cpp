@@ -259,10 +259,14 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
             else
                 added.push_back(depth);
             if (flags & 0x01) {
-                if (display.count(depth) == 0)
+                if (display.count(depth) == 0) {
                     problem("Move at an empty depth");
-                else if (shape >= 0)
-                    display[depth].shape = shape;
+                } else {
+                    if (shape >= 0)
+                        display[depth].shape = shape;
+                    if (flags & 0x04)
+                        display[depth].m = mx;
+                }
             } else {
                 if (display.count(depth) != 0)
                     problem("place at an occupied depth without Move");
