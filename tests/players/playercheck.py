@@ -16,7 +16,6 @@ Used by the per-format scripts beside this file:
     ok = players.check(movie, expected_pngs, name="x", tol=0)
 """
 import os
-import struct
 import subprocess
 import sys
 import zlib
