@@ -86,9 +86,22 @@ void SettingsStore::Save(const QString& key, const QString& value)
     for (const QString& other : StoredNames(key))
         if (other != name)
             settings_->Remove(other);
+    KeepHandWrittenText();
     settings_->SetValue(name, value);
     settings_->Sync();  // whole or not at all: see SettingsFile::Sync
     ReportTrouble();
+}
+
+// Writing rewrites the whole file, and a value the reader split at its
+// commas would go back as a list ("Delay=0,5" as "0, 5"): such values are
+// set to their line's own text first, so they are written as they were.
+void SettingsStore::KeepHandWrittenText()
+{
+    for (const QString& name : settings_->AllKeys()) {
+        const QVariant value = settings_->Value(name);
+        if (IsList(value))
+            settings_->SetValue(name, ListAsText(value, *settings_, name));
+    }
 }
 
 void SettingsStore::ReportTrouble() const

@@ -39,6 +39,7 @@ public:
 private:
     QStringList StoredNames(const QString& key) const;
     void ReportTrouble() const;
+    void KeepHandWrittenText();
 
     std::unique_ptr<SettingsFile> settings_;
     mutable bool reportedDamage_ = false;

@@ -232,6 +232,9 @@ TEST(SettingsStore, HandWrittenCommasReadBackExactly)
     WarningCounter::count = 0;
     WarningCounter counter;
     SettingsStore store(path);
+    // Saving another key first (start-up saves Text2 before it reads the
+    // delay) must not turn the others into lists.
+    store.Save(setting::TabControl1, "1");
     EXPECT_EQ(ReadOutputFolder(store), "/tmp/Fotos, Urlaub/");
     EXPECT_EQ(ReadDelay(store), "1,5");
     EXPECT_EQ(store.Get("left", ""), "a ,  b,c");
