@@ -153,9 +153,11 @@ QProgressBar#ProgressBar1 {
     border: 1px solid #cfd4e8;
     border-radius: 5px;
 }
+/* Light enough that the bar's count ("37 of 324") reads in the same dark
+   colour over the filled part as over the empty one. */
 QProgressBar#ProgressBar1::chunk {
     border-radius: 4px;
-    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3f4aa8, stop:1 #6a78e0);
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #9aa4ec, stop:1 #bcc4f4);
 }
 
 QComboBox#Combo1 {
