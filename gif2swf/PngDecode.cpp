@@ -164,10 +164,16 @@ bool DecodePng(Pieces pieces, bool checkCrc, const PngTarget& target, const std:
             throw InputError("truncated" + where);
         if (std::strstr(src.reason, "emory") != nullptr)  // libpng's "Out of memory", "out of memory"
             throw std::bad_alloc();
-        // libpng names the chunk at fault: "bKGD: out of place".
-        const std::string reason = src.reason;
-        if (reason.size() > 6 && reason.compare(4, 2, ": ") == 0 && reason.compare(0, 4, "IDAT") != 0)
-            throw InputError("corrupt " + reason.substr(0, 4) + " chunk" + where + " (" + reason.substr(6) + ")");
+        // libpng names the chunk at fault: "bKGD: out of place". A frame's
+        // data reaches libpng as IDAT chunks, whatever the file calls them.
+        std::string reason = src.reason;
+        std::string chunk = "IDAT";
+        if (reason.size() > 6 && reason.compare(4, 2, ": ") == 0) {
+            chunk = reason.substr(0, 4);
+            reason.erase(0, 6);
+        }
+        if (chunk != "IDAT")
+            throw InputError("corrupt " + chunk + " chunk" + where + " (" + reason + ")");
         throw InputError("corrupt image data" + where + " (" + reason + ")");
     }
     return beyondPalette;
