@@ -176,7 +176,7 @@ def main():
         return 0 if ok else 1
 
     failed = []
-    files = [(kind, os.path.basename(p)) for kind in ("png", "apng")
+    files = [(kind, os.path.basename(p)) for kind in ("apng", "png")
              for p in sorted(glob.glob(os.path.join(shared, "testdata", kind, "valid", "*.png")))]
     for kind, name in files:
         if not check_movie(players, args.converter, [corpus(kind, name)], work, kind + "-" + name[:-4]):
