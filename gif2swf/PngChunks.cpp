@@ -13,8 +13,9 @@ constexpr std::uint32_t kMax31 = 0x7FFFFFFF;
 
 constexpr std::uint32_t Tag(const char (&name)[5])
 {
-    return (std::uint32_t{static_cast<std::uint8_t>(name[0])} << 24) | (std::uint32_t{static_cast<std::uint8_t>(name[1])} << 16)
-           | (std::uint32_t{static_cast<std::uint8_t>(name[2])} << 8) | std::uint32_t{static_cast<std::uint8_t>(name[3])};
+    return (std::uint32_t{static_cast<std::uint8_t>(name[0])} << 24)
+        | (std::uint32_t{static_cast<std::uint8_t>(name[1])} << 16)
+        | (std::uint32_t{static_cast<std::uint8_t>(name[2])} << 8) | std::uint32_t{static_cast<std::uint8_t>(name[3])};
 }
 
 std::uint32_t U32(const std::uint8_t* p)
@@ -49,7 +50,9 @@ bool DepthAllowed(std::uint8_t colourType, std::uint8_t depth)
     switch (colourType) {
     case 0: allowed = (1u << 1) | (1u << 2) | (1u << 4) | (1u << 8) | (1u << 16); break;
     case 3: allowed = (1u << 1) | (1u << 2) | (1u << 4) | (1u << 8); break;
-    case 2: case 4: case 6: allowed = (1u << 8) | (1u << 16); break;
+    case 2:
+    case 4:
+    case 6: allowed = (1u << 8) | (1u << 16); break;
     default: return false;
     }
     return depth <= 16 && (allowed & (1u << depth)) != 0;
@@ -66,8 +69,8 @@ PngHeader ReadHeader(const Chunk& c)
     if (h.width == 0 || h.height == 0 || h.width > kMax31 || h.height > kMax31)
         throw InputError("corrupt header (size " + std::to_string(h.width) + "\u00d7" + std::to_string(h.height) + ")");
     if (!DepthAllowed(h.colourType, h.depth))
-        throw InputError("corrupt header (colour type " + std::to_string(h.colourType) + " at " + std::to_string(h.depth)
-                         + " bits)");
+        throw InputError("corrupt header (colour type " + std::to_string(h.colourType) + " at "
+                         + std::to_string(h.depth) + " bits)");
     if (d[10] != 0 || d[11] != 0 || h.interlace > 1)
         throw InputError("corrupt header (unknown compression, filter or interlace method)");
     return h;

@@ -42,8 +42,8 @@ struct PngLayout {
     std::vector<ByteSpan> paletteChunks;
     bool animated = false;  // a valid animation: `frames` and `plays` hold it
     std::vector<PngFrame> frames;
-    std::uint32_t plays = 0;        // 0 = forever
-    std::string animationIgnored;   // why the animation chunks were set aside
+    std::uint32_t plays = 0;       // 0 = forever
+    std::string animationIgnored;  // why the animation chunks were set aside
 };
 
 // Throws InputError when the file cannot be shown at all: a broken header,

@@ -71,7 +71,7 @@ int PaletteTable(png_structp png, png_infop info, std::uint32_t* table)
     for (int i = 0; i < count && i < 256; ++i) {
         const std::uint32_t a = i < alphaCount ? alphas[i] : 255;
         table[i] = (a << 24) | (std::uint32_t{colours[i].red} << 16) | (std::uint32_t{colours[i].green} << 8)
-                   | colours[i].blue;
+            | colours[i].blue;
     }
     return count;
 }

@@ -153,13 +153,15 @@ void PngReader::Render(const PngFrame& f, int index)
     const int w = f.rect.Width();
     const int h = f.rect.Height();
     std::uint32_t* at = s.canvas.get() + static_cast<std::size_t>(f.rect.y0) * static_cast<std::size_t>(s.width)
-                        + static_cast<std::size_t>(f.rect.x0);
+        + static_cast<std::size_t>(f.rect.x0);
     bool beyondPalette = false;
     if (f.blend == Blend::kSource || index == 0) {
-        beyondPalette = DecodePng(pieces, f.isDefaultImage, PngTarget{at, static_cast<std::size_t>(s.width), w, h}, where);
+        beyondPalette =
+            DecodePng(pieces, f.isDefaultImage, PngTarget{at, static_cast<std::size_t>(s.width), w, h}, where);
     } else {
         s.frame.resize(f.rect.Area());
-        beyondPalette = DecodePng(pieces, f.isDefaultImage, PngTarget{s.frame.data(), static_cast<std::size_t>(w), w, h}, where);
+        beyondPalette =
+            DecodePng(pieces, f.isDefaultImage, PngTarget{s.frame.data(), static_cast<std::size_t>(w), w, h}, where);
         const std::uint32_t* src = s.frame.data();
         for (int y = 0; y < h; ++y, at += s.width)
             for (int x = 0; x < w; ++x, ++src)

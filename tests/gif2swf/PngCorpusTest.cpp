@@ -112,8 +112,8 @@ std::uint32_t Color8Crc(const std::vector<std::uint8_t>& file, const std::vector
         return ::testing::AssertionFailure() << got.size() << " pixels, expected " << want.size();
     for (std::size_t i = 0; i < got.size(); ++i)
         if (Premultiply(got[i]) != Premultiply(want[i]))
-            return ::testing::AssertionFailure() << "pixel " << i << ": " << std::hex << got[i] << " expected "
-                                                 << want[i];
+            return ::testing::AssertionFailure()
+                << "pixel " << i << ": " << std::hex << got[i] << " expected " << want[i];
     return ::testing::AssertionSuccess();
 }
 
@@ -172,7 +172,7 @@ std::uint32_t Argb(const Json& rgba)
     const auto& v = rgba.array;
     const std::uint32_t a = v.size() > 3 ? static_cast<std::uint32_t>(v[3].number) : 255;
     return (a << 24) | (static_cast<std::uint32_t>(v[0].number) << 16) | (static_cast<std::uint32_t>(v[1].number) << 8)
-           | static_cast<std::uint32_t>(v[2].number);
+        | static_cast<std::uint32_t>(v[2].number);
 }
 
 // {"x,y": [r, g, b(, a)]} against a canvas.
@@ -264,8 +264,8 @@ TEST(PngCorpus, MalformedFilesEndAsAcceptable)
     for (const std::string format : {"png", "apng"}) {
         for (const std::string& name : PngsIn(format, "malformed")) {
             const Json& e = Entry(format, "malformed", name);
-            const Converted r = ConvertInMemory({ReadBytes(FormatCorpus(format) + "/malformed/" + name)},
-                                                OneFramePerPicture());
+            const Converted r =
+                ConvertInMemory({ReadBytes(FormatCorpus(format) + "/malformed/" + name)}, OneFramePerPicture());
             if (!r.error.empty())
                 continue;
             EXPECT_NE(e["acceptable"].string, "clean error") << name << " converted";

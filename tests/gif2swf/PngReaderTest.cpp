@@ -80,9 +80,11 @@ public:
             const int x0[] = {0, 4, 0, 2, 0, 1, 0}, y0[] = {0, 0, 4, 0, 2, 0, 1};
             const int dx[] = {8, 8, 4, 4, 2, 2, 1}, dy[] = {8, 8, 8, 4, 4, 2, 2};
             for (int p = 0; p < 7; ++p)
-                for (std::uint32_t y = static_cast<std::uint32_t>(y0[p]); y < h; y += static_cast<std::uint32_t>(dy[p])) {
+                for (std::uint32_t y = static_cast<std::uint32_t>(y0[p]); y < h;
+                     y += static_cast<std::uint32_t>(dy[p])) {
                     std::vector<std::size_t> at;
-                    for (std::uint32_t x = static_cast<std::uint32_t>(x0[p]); x < w; x += static_cast<std::uint32_t>(dx[p]))
+                    for (std::uint32_t x = static_cast<std::uint32_t>(x0[p]); x < w;
+                         x += static_cast<std::uint32_t>(dx[p]))
                         at.push_back(y * w + x);
                     if (!at.empty())
                         row(at);
@@ -154,8 +156,7 @@ TEST(PngReader, InterlacedFramesAndPartialAlphaConvertExactly)
     ASSERT_EQ(a.error, "");
     EXPECT_EQ(a.movie.problems, std::vector<std::string>{});
     const std::uint32_t mixed = 0xFF7F0080;  // (255*127 + 0) / 255, (255*128) / 255
-    EXPECT_EQ(a.movie.frames, (std::vector<std::vector<std::uint32_t>>{
-                                  {kRed, kRed}, {kRed, mixed}, {kHalf, mixed}}));
+    EXPECT_EQ(a.movie.frames, (std::vector<std::vector<std::uint32_t>>{{kRed, kRed}, {kRed, mixed}, {kHalf, mixed}}));
 }
 
 TEST(PngReader, BrokenAnimationsShowTheDefaultImageOrFailCleanly)
@@ -170,11 +171,18 @@ TEST(PngReader, BrokenAnimationsShowTheDefaultImageOrFailCleanly)
          "animation chunks ignored (frame 2 reaches outside the canvas); the default image is shown"},
         {"fewer frames than acTL declares", base().Finish(),
          "animation chunks ignored (acTL declares 2 frames, the file has 1); the default image is shown"},
-        {"an fdAT out of sequence", PngBuilder(2, 2).Animation(2, 0).Frame(2, 2, 0, 0).Data(2, 2, Fill(4, kGreen))
-                                        .Frame(1, 1, 0, 0).Chunk("fdAT", {0, 0, 0, 9, 1}).Finish(),
+        {"an fdAT out of sequence",
+         PngBuilder(2, 2)
+             .Animation(2, 0)
+             .Frame(2, 2, 0, 0)
+             .Data(2, 2, Fill(4, kGreen))
+             .Frame(1, 1, 0, 0)
+             .Chunk("fdAT", {0, 0, 0, 9, 1})
+             .Finish(),
          "animation chunks ignored (sequence number 9 where 2 was due); the default image is shown"},
         {"cut inside frame 2", base().Frame(2, 2, 0, 0).Data(2, 2, Fill(4, kRed), true).Cut(3), "truncated in frame 2"},
-        {"corrupt data in frame 2", base().Frame(1, 1, 0, 0).Chunk("fdAT", {0, 0, 0, 2, 0x78, 0x9C, 0xFF, 0xFF}).Finish(),
+        {"corrupt data in frame 2",
+         base().Frame(1, 1, 0, 0).Chunk("fdAT", {0, 0, 0, 2, 0x78, 0x9C, 0xFF, 0xFF}).Finish(),
          "corrupt image data in frame 2 (invalid block type)"},
     };
     for (const Case& c : cases) {
