@@ -7,9 +7,10 @@ cover a palette with tRNS, 16-bit colour with partial alpha, interlacing,
 low-depth grey and two animations (dispose and blend operations, partial
 alpha over earlier frames). With --all: every valid corpus file, one movie
 each, and a summary. Expected frames come from independent decoders:
-Pillow for still PNGs (16-bit samples reduced to their high byte, as
-browsers show them; ffmpeg where Pillow 9.4 cannot read the file or
-compares a 16-bit tRNS colour with 8-bit samples), apngdis for APNGs (the
+Pillow for still PNGs (16-bit samples reduced to their high byte, and
+palette indices beyond the palette opaque black, as browsers show them;
+ffmpeg where Pillow 9.4 cannot read the file or compares a 16-bit tRNS
+colour with 8-bit samples), apngdis for APNGs (the
 decoder the corpus's Taylor conventions agree with). Each expected frame is
 padded with transparency to the stage (pictures sit at its top left
 corner). Exit 0 on PASS, 1 on FAIL; 0 with "SKIPPED" when the corpus, the
@@ -94,6 +95,12 @@ def still_rgba(path):
         for v in im.convert("L").getdata():
             out += bytes((v, v, v, 0 if v == key else 255))
         return width, height, bytes(out)
+    if im.mode == "P":  # Pillow pads a short palette with greys; libpng and browsers show black
+        plte = next(body for t, body in head if t == b"PLTE")
+        alphas = trns[0] if trns else b""
+        table = [(plte[3 * i], plte[3 * i + 1], plte[3 * i + 2], alphas[i] if i < len(alphas) else 255)
+                 if 3 * i + 2 < len(plte) else (0, 0, 0, 255) for i in range(256)]
+        return width, height, b"".join(bytes(table[i]) for i in im.getdata())
     return width, height, im.convert("RGBA").tobytes()
 
 
