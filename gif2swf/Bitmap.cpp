@@ -55,14 +55,17 @@ namespace {
 class ColourIndex {
 public:
     ColourIndex() { slots_.fill(-1); }
-    // Index of the colour, or -1 when it would be colour number 257.
+    // Index of the colour, or -1 when it would be colour number 257 or is
+    // partly transparent: some players (AwayFL) multiply a colour table's
+    // entries by their alpha although they are stored premultiplied, so
+    // such colours go into ARGB bitmaps, which every player shows right.
     int Lookup(std::uint32_t colour)
     {
         std::uint32_t h = (colour * 0x9E3779B1u) >> (32 - kBits);
         for (;;) {
             const int slot = slots_[h];
             if (slot < 0) {
-                if (count_ == 256)
+                if (count_ == 256 || ((colour >> 24) != 0 && (colour >> 24) != 255))
                     return -1;
                 slots_[h] = static_cast<std::int16_t>(count_);
                 colours_[static_cast<std::size_t>(count_)] = colour;

@@ -1,7 +1,8 @@
 #pragma once
 // Lossless bitmaps: DefineBitsLossless2 in format 3 (colour-mapped) when a
-// picture has at most 256 distinct colours, else format 5 (ARGB). Colours are
-// stored premultiplied by alpha, as players expect.
+// picture has at most 256 distinct colours, none of them partly
+// transparent, else format 5 (ARGB). Colours are stored premultiplied by
+// alpha, as players expect.
 
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +51,7 @@ struct BitmapStats {
 
 // Appends a DefineBitsLossless2 tag (long header). `scratch` is reused
 // between calls to avoid reallocating the uncompressed data. With
-// `indexedOnly`, a picture of over 256 colours writes nothing and returns
+// `indexedOnly`, a picture that needs format 5 writes nothing and returns
 // format 0.
 BitmapStats PutDefineBitsLossless2(Bytes& out, std::uint16_t id, const PixelView& image,
                                    Deflater& deflater, Bytes& scratch, bool indexedOnly = false);

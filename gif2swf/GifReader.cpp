@@ -1,9 +1,10 @@
 #include "gif2swf/GifReader.h"
 
+#include "gif2swf/Canvas.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -47,32 +48,6 @@ struct GraphicControl {
 };
 
 enum Disposal { kKeep = 1, kRestoreBackground = 2, kRestorePrevious = 3 };
-
-void CopyRect(const std::uint32_t* canvas, int canvasWidth, const Rect& r,
-              std::vector<std::uint32_t>& out)
-{
-    out.resize(r.Area());
-    if (r.Empty())
-        return;
-    const std::size_t w = static_cast<std::size_t>(r.Width());
-    for (int y = r.y0; y < r.y1; ++y)
-        std::memcpy(out.data() + static_cast<std::size_t>(y - r.y0) * w,
-                    canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) +
-                        static_cast<std::size_t>(r.x0),
-                    w * 4);
-}
-
-void PasteRect(std::uint32_t* canvas, int canvasWidth, const Rect& r,
-               const std::vector<std::uint32_t>& in)
-{
-    if (r.Empty())
-        return;
-    const std::size_t w = static_cast<std::size_t>(r.Width());
-    for (int y = r.y0; y < r.y1; ++y)
-        std::memcpy(canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) +
-                        static_cast<std::size_t>(r.x0),
-                    in.data() + static_cast<std::size_t>(y - r.y0) * w, w * 4);
-}
 
 std::string Dimensions(long w, long h)
 {
@@ -337,7 +312,7 @@ void GifReader::ReadImage(Picture& picture)
     }
     picture.before = s.before.data();
     picture.beforeRect = dirty;
-    FindChanges(dirty, picture);
+    FindChanges(s.canvas.get(), s.width, dirty, s.before.data(), picture);
 }
 
 // The local colour table, else the global one.
@@ -392,10 +367,7 @@ Rect GifReader::DisposePrevious(const Rect& frame, bool first)
     if (s.lastDisposal == kRestoreBackground) {
         // The background is the transparent canvas, whatever index the
         // screen descriptor names.
-        for (int y = s.lastRect.y0; y < s.lastRect.y1; ++y)
-            std::fill_n(canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width) +
-                            s.lastRect.x0,
-                        s.lastRect.Width(), 0u);
+        ClearRect(canvas, s.width, s.lastRect);
     } else if (s.lastDisposal == kRestorePrevious) {
         PasteRect(canvas, s.width, s.restoreRect, s.restore);
     }
@@ -456,37 +428,6 @@ void GifReader::SkipImageData()
     while (block != nullptr)
         if (DGifGetCodeNext(s_->gif, &block) == GIF_ERROR)
             Fail(s_->gif->Error);
-}
-
-// The bounding box of the pixels that differ from `before` within `dirty`,
-// and whether a visible pixel became transparent.
-void GifReader::FindChanges(const Rect& dirty, Picture& picture) const
-{
-    const State& s = *s_;
-    Rect changed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    bool clears = false;
-    const std::size_t dw = dirty.Empty() ? 0 : static_cast<std::size_t>(dirty.Width());
-    for (int y = dirty.y0; dw > 0 && y < dirty.y1; ++y) {
-        const std::uint32_t* now = s.canvas.get() +
-                                   static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width) +
-                                   dirty.x0;
-        const std::uint32_t* was = s.before.data() + static_cast<std::size_t>(y - dirty.y0) * dw;
-        if (std::memcmp(now, was, dw * 4) == 0)
-            continue;
-        for (std::size_t i = 0; i < dw; ++i) {
-            if (now[i] == was[i])
-                continue;
-            const int x = dirty.x0 + static_cast<int>(i);
-            changed.x0 = std::min(changed.x0, x);
-            changed.x1 = std::max(changed.x1, x + 1);
-            changed.y0 = std::min(changed.y0, y);
-            changed.y1 = std::max(changed.y1, y + 1);
-            if ((was[i] >> 24) != 0 && (now[i] >> 24) == 0)
-                clears = true;
-        }
-    }
-    picture.changed = changed.Empty() ? Rect{} : changed;
-    picture.clearsPixels = clears;
 }
 
 }  // namespace gif2swf

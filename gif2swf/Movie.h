@@ -2,7 +2,7 @@
 // Turns composited pictures into SWF tags. The first picture of each input
 // is a full bitmap at depth 1; later ones add only the changed rectangle on
 // top (unchanged pixels transparent) as long as that stays exact, that is
-// until a picture makes a visible pixel transparent, or too many layers
+// until a picture makes a visible pixel transparent (or partly so), or too many layers
 // pile up. A change of most of the canvas becomes a full bitmap when that
 // fits a colour table (it clears the layers for free). An unchanged picture
 // adds no tags at all, nor does an input whose first picture is the one
@@ -118,7 +118,7 @@ private:
     int lastWidth_ = 0;
     int lastHeight_ = 0;
 
-    // 0 when `indexedOnly` and the picture has over 256 colours.
+    // 0 when `indexedOnly` and the picture needs an ARGB bitmap.
     std::uint16_t DefineBitmapShape(const PixelView& image, bool indexedOnly = false);
     bool PutFull(const Picture& picture, bool indexedOnly = false);
     bool ShowsAlready(const Picture& picture) const;

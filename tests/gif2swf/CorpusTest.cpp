@@ -32,12 +32,6 @@ namespace fs = std::filesystem;
 // suite reports one skipped test rather than vanishing.
 const std::string kNoCorpus = "no corpus.gif";
 
-std::vector<std::uint8_t> ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // Listed while the tests are registered (and discovered), so a missing
 // folder must not throw here.
 std::vector<std::string> GifsIn(const std::string& folder)

@@ -71,6 +71,7 @@ protected:
     {
         dir_.Write("a.gif", GifBuilder(2, 1, kColours).Image(0, 0, 2, 1, {0, 1}).Finish());
         dir_.Write("b.gif", GifBuilder(1, 2, kColours).Image(0, 0, 1, 2, {2, 3}).Finish());
+        // Named .gif, but its signature makes it a PNG, cut short.
         dir_.Write("bad.gif", "\x89PNG\r\n\x1a\n, not a GIF");
         auto half = GifBuilder(4, 4, kColours)
                         .Image(0, 0, 4, 4, std::vector<std::uint8_t>(16, 3))
@@ -101,7 +102,7 @@ protected:
 
     const std::vector<std::string> inputs_ = {"a.gif", "missing.gif", "bad.gif", "half.gif", "folder.gif", "b.gif"};
     const std::string named_ = "gif2swf: missing.gif: no such file\n"
-                               "gif2swf: bad.gif: not a GIF file\n"
+                               "gif2swf: bad.gif: truncated before the image header\n"
                                "gif2swf: half.gif: truncated in frame 3\n"
                                "gif2swf: folder.gif: not a regular file\n";
     TempFolder dir_;
@@ -149,7 +150,7 @@ TEST_F(LeftOutProgram, TheStageIsMeasuredOnTheInputsKept)
 {
     const Outcome kept = Run({"-k", "-X", "4", "-o", "out.swf", "a.gif", "half.gif", "bad.gif"});
     EXPECT_EQ(kept.code, 3);
-    EXPECT_EQ(kept.err, "gif2swf: half.gif: truncated in frame 3\ngif2swf: bad.gif: not a GIF file\n");
+    EXPECT_EQ(kept.err, "gif2swf: half.gif: truncated in frame 3\ngif2swf: bad.gif: truncated before the image header\n");
     EXPECT_EQ(dir_.Read("out.swf"), MovieOf({"-X", "4", "a.gif"}));
 
     const Outcome strict = Run({"-X", "4", "-o", "strict.swf", "a.gif", "half.gif", "bad.gif"});

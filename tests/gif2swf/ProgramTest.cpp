@@ -35,6 +35,7 @@ protected:
         const auto gif = GifBuilder(4, 3, Palette({0xFF0000, 0x00FF00})).Image(0, 0, 4, 3, std::vector<std::uint8_t>(12, 1)).Finish();
         Write("a.gif", std::string(gif.begin(), gif.end()));
         Write("-b.gif", std::string(gif.begin(), gif.end()));
+        // Named .gif, but its signature makes it a PNG, cut short.
         Write("bad.gif", "\x89PNG\r\n\x1a\n, not a GIF");
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -95,7 +96,7 @@ TEST_F(Program, AFailedConversionLeavesTheOldOutputAndNoTemporaryFile)
     Write("out.swf", "old movie");
     const Outcome r = Exec({"-o", P("out.swf"), "--", P("a.gif"), P("bad.gif")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "gif2swf: " + P("bad.gif") + ": not a GIF file");
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "gif2swf: " + P("bad.gif") + ": truncated before the image header");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(Slurp(dir_ / "out.swf"), "old movie");
     EXPECT_EQ(Made(), std::vector<std::string>{"out.swf"});

@@ -1,11 +1,16 @@
 #pragma once
 // Where the public GIF corpus is: ../shared/testdata/gif unless
 // GP_GIF_CORPUS_DIR (environment, else the build's setting) names another
-// copy. Tests that need it skip with a message saying where it belongs.
+// copy; the other formats' corpora lie beside it. Tests that need one skip
+// with a message saying where it belongs.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +28,22 @@ inline bool CorpusPresent()
     std::error_code ignored;
     return std::filesystem::is_directory(kCorpus + "/valid", ignored)
         && std::filesystem::is_directory(kCorpus + "/malformed", ignored);
+}
+
+inline std::vector<std::uint8_t> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The corpus of another format beside the GIF one: shared/testdata/png ...
+inline std::string FormatCorpus(const std::string& format) { return kCorpus + "/../" + format; }
+
+inline bool FormatCorpusPresent(const std::string& format)
+{
+    std::error_code ignored;
+    return std::filesystem::is_directory(FormatCorpus(format) + "/valid", ignored)
+        && std::filesystem::is_directory(FormatCorpus(format) + "/malformed", ignored);
 }
 
 }  // namespace gif2swf::test

@@ -164,10 +164,13 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
                 if (ix < 0 || iy < 0 || ix >= b.w || iy >= b.h)
                     continue;
                 const std::uint32_t c = b.px[static_cast<std::size_t>(iy) * b.w + ix];
-                if ((c >> 24) == 255)
-                    stage[static_cast<std::size_t>(Y) * m.stageWidth + X] = c;
-                else if ((c >> 24) != 0)
-                    problem("partial alpha in a GIF movie");
+                std::uint32_t& under = stage[static_cast<std::size_t>(Y) * m.stageWidth + X];
+                // A partly transparent pixel over a visible one would mix
+                // with it, and players round that differently.
+                if ((c >> 24) != 0 && (c >> 24) != 255 && (under >> 24) != 0)
+                    problem("partial alpha drawn over a visible pixel");
+                if ((c >> 24) != 0)
+                    under = c;
             }
     };
     bool ended = false;
@@ -312,6 +315,8 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
                 for (std::size_t i = 0; i < table; ++i) {
                     const std::uint8_t* c = &data[i * 4];
                     premultiplied(c[3], c[0], c[1], c[2]);
+                    if (c[3] != 0 && c[3] != 255)
+                        problem("partly transparent colour in a colour table");
                     colours[i] = Unpremultiply(c[3], c[0], c[1], c[2]);
                 }
                 for (int y = 0; y < b.h; ++y)
