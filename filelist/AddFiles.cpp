@@ -9,8 +9,10 @@ namespace gp {
 
 void AddFiles(FileList& list, Dialogs& dialogs)
 {
-    const QStringList chosen = dialogs.OpenFiles(QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"),
-                                                 QStringLiteral("GIF Files (*.gif)"));
+    // GIF first and chosen; the converter reads the other pictures too.
+    const QStringList chosen =
+        dialogs.OpenFiles(QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"),
+                          QStringLiteral("GIF Files (*.gif);;Pictures (*.gif *.png *.apng *.jpg *.jpeg *.webp)"));
     if (chosen.size() == 1) {
         list.Append(chosen.first());
         return;

@@ -35,8 +35,9 @@ public:
     // An input box; empty text when cancelled.
     virtual QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
 
-    // The open-file dialog allowing several files; the chosen paths in the
-    // dialog's order, or none when cancelled.
+    // The open-file dialog allowing several files, with the filters of
+    // `filter` (";;" between them, the first chosen); the chosen paths in
+    // the dialog's order, or none when cancelled.
     virtual QStringList OpenFiles(const QString& title, const QString& filter) = 0;
 
     // The folder chooser, opened at `startFolder`; the chosen folder as the

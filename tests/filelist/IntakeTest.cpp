@@ -25,7 +25,8 @@ TEST(AddFiles, OneFileIsQueuedExactlyAsReturned)
     dialogs.openFilesAnswers.enqueue({"/no/such/file.gif"});  // not checked on this path
     AddFiles(list, dialogs);
     EXPECT_EQ(list.Paths(), QStringList{"/no/such/file.gif"});
-    EXPECT_EQ(dialogs.openFilesCalls, QStringList{"Add File(s) - Hold Ctrl to select multiple files|GIF Files (*.gif)"});
+    EXPECT_EQ(dialogs.openFilesCalls, QStringList{"Add File(s) - Hold Ctrl to select multiple files|GIF Files (*.gif);;"
+                                                  "Pictures (*.gif *.png *.apng *.jpg *.jpeg *.webp)"});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
