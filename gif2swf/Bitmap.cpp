@@ -84,8 +84,20 @@ private:
     int count_ = 0;
 };
 
+// A colour as a colour table holds it: every fully transparent pixel is
+// one entry, whatever colour it carries; -1 for partial alpha, which one
+// player multiplies by alpha a second time in a table (ARGB shows right).
+std::int64_t TableColour(std::uint32_t c)
+{
+    const std::uint32_t a = c >> 24;
+    if (a == 255)
+        return c;
+    return a == 0 ? 0 : -1;
+}
+
 // Fills `data` with the format 3 layout after the colour table's place
-// (rows padded to 4 bytes) and returns false when there are over 256 colours.
+// (rows padded to 4 bytes) and returns false when there are over 256 colours
+// or partial alpha.
 bool BuildIndexed(const PixelView& image, ColourIndex& index, Bytes& data, std::size_t tableSpace)
 {
     const std::size_t rowBytes = (static_cast<std::size_t>(image.width) + 3) & ~std::size_t{3};
@@ -96,14 +108,16 @@ bool BuildIndexed(const PixelView& image, ColourIndex& index, Bytes& data, std::
         std::uint8_t* dst = out + static_cast<std::size_t>(y) * rowBytes;
         // Runs are common: remember the last colour.
         std::uint32_t last = row[0];
-        int lastIndex = index.Lookup(last);
+        const std::int64_t first = TableColour(last);
+        int lastIndex = first < 0 ? -1 : index.Lookup(static_cast<std::uint32_t>(first));
         if (lastIndex < 0)
             return false;
         for (int x = 0; x < image.width; ++x) {
             const std::uint32_t c = row[x];
             if (c != last) {
                 last = c;
-                lastIndex = index.Lookup(c);
+                const std::int64_t t = TableColour(c);
+                lastIndex = t < 0 ? -1 : index.Lookup(static_cast<std::uint32_t>(t));
                 if (lastIndex < 0)
                     return false;
             }

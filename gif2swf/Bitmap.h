@@ -1,7 +1,8 @@
 #pragma once
 // Lossless bitmaps: DefineBitsLossless2 in format 3 (colour-mapped) when a
-// picture has at most 256 distinct colours, else format 5 (ARGB). Colours are
-// stored premultiplied by alpha, as players expect.
+// picture has at most 256 distinct colours and no partial alpha, else
+// format 5 (ARGB). Colours are stored premultiplied by alpha, as players
+// expect.
 
 #include <cstddef>
 #include <cstdint>

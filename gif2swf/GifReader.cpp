@@ -3,9 +3,10 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
+
+#include "gif2swf/CanvasChanges.h"
 
 namespace gif2swf {
 
@@ -47,20 +48,6 @@ struct GraphicControl {
 };
 
 enum Disposal { kKeep = 1, kRestoreBackground = 2, kRestorePrevious = 3 };
-
-void CopyRect(const std::uint32_t* canvas, int canvasWidth, const Rect& r,
-              std::vector<std::uint32_t>& out)
-{
-    out.resize(r.Area());
-    if (r.Empty())
-        return;
-    const std::size_t w = static_cast<std::size_t>(r.Width());
-    for (int y = r.y0; y < r.y1; ++y)
-        std::memcpy(out.data() + static_cast<std::size_t>(y - r.y0) * w,
-                    canvas + static_cast<std::size_t>(y) * static_cast<std::size_t>(canvasWidth) +
-                        static_cast<std::size_t>(r.x0),
-                    w * 4);
-}
 
 void PasteRect(std::uint32_t* canvas, int canvasWidth, const Rect& r,
                const std::vector<std::uint32_t>& in)
@@ -337,7 +324,7 @@ void GifReader::ReadImage(Picture& picture)
     }
     picture.before = s.before.data();
     picture.beforeRect = dirty;
-    FindChanges(dirty, picture);
+    FindChanges(s.canvas.get(), s.width, dirty, s.before.data(), picture);
 }
 
 // The local colour table, else the global one.
@@ -456,37 +443,6 @@ void GifReader::SkipImageData()
     while (block != nullptr)
         if (DGifGetCodeNext(s_->gif, &block) == GIF_ERROR)
             Fail(s_->gif->Error);
-}
-
-// The bounding box of the pixels that differ from `before` within `dirty`,
-// and whether a visible pixel became transparent.
-void GifReader::FindChanges(const Rect& dirty, Picture& picture) const
-{
-    const State& s = *s_;
-    Rect changed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    bool clears = false;
-    const std::size_t dw = dirty.Empty() ? 0 : static_cast<std::size_t>(dirty.Width());
-    for (int y = dirty.y0; dw > 0 && y < dirty.y1; ++y) {
-        const std::uint32_t* now = s.canvas.get() +
-                                   static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width) +
-                                   dirty.x0;
-        const std::uint32_t* was = s.before.data() + static_cast<std::size_t>(y - dirty.y0) * dw;
-        if (std::memcmp(now, was, dw * 4) == 0)
-            continue;
-        for (std::size_t i = 0; i < dw; ++i) {
-            if (now[i] == was[i])
-                continue;
-            const int x = dirty.x0 + static_cast<int>(i);
-            changed.x0 = std::min(changed.x0, x);
-            changed.x1 = std::max(changed.x1, x + 1);
-            changed.y0 = std::min(changed.y0, y);
-            changed.y1 = std::max(changed.y1, y + 1);
-            if ((was[i] >> 24) != 0 && (now[i] >> 24) == 0)
-                clears = true;
-        }
-    }
-    picture.changed = changed.Empty() ? Rect{} : changed;
-    picture.clearsPixels = clears;
 }
 
 }  // namespace gif2swf

@@ -79,7 +79,6 @@ private:
     Rect DisposePrevious(const Rect& frame, bool first);
     void DecodeInto(const Rect& frame, const FramePalette& palette);
     void SkipImageData();
-    void FindChanges(const Rect& dirty, Picture& picture) const;
     void Warn(std::string text);
 };
 

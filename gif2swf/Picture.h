@@ -65,7 +65,8 @@ struct Picture {
     Delay delay;  // as the file writes it
     // Pixels that differ from the previous picture (empty: identical).
     Rect changed;
-    // Some pixel that was visible before is transparent now.
+    // Some pixel that was visible before is transparent or translucent
+    // now: a layer on top cannot show that.
     bool clearsPixels = false;
     // The previous picture's pixels over `beforeRect`, which holds `changed`.
     // Not kept for the first picture (it would be a transparent canvas).

@@ -164,10 +164,13 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
                 if (ix < 0 || iy < 0 || ix >= b.w || iy >= b.h)
                     continue;
                 const std::uint32_t c = b.px[static_cast<std::size_t>(iy) * b.w + ix];
-                if ((c >> 24) == 255)
-                    stage[static_cast<std::size_t>(Y) * m.stageWidth + X] = c;
+                std::uint32_t& under = stage[static_cast<std::size_t>(Y) * m.stageWidth + X];
+                // A translucent pixel is exact only over nothing: our
+                // movies never layer one over a visible pixel.
+                if ((c >> 24) == 255 || ((c >> 24) != 0 && (under >> 24) == 0))
+                    under = c;
                 else if ((c >> 24) != 0)
-                    problem("partial alpha in a GIF movie");
+                    problem("translucent pixel over a visible one");
             }
     };
     bool ended = false;
