@@ -186,9 +186,10 @@ bool WebpReader::Next(Picture& picture)
     s.canvas = reinterpret_cast<const std::uint32_t*>(pixels);
     if (s.opaque) {
         // A file without the alpha flag (VP8X's, or a lossless image's
-        // alpha-is-used bit) is shown opaque, as browsers and Pillow show
-        // it, whatever alpha its pixels carry. All of the canvas: the
-        // decoder starts the next frame from its own copy, unforced.
+        // alpha-is-used bit) is shown opaque, whatever alpha its pixels
+        // carry, as Pillow shows it and other decoders' tests expect. All
+        // of the canvas: the decoder starts the next frame from its own
+        // copy, unforced.
         auto* words = reinterpret_cast<std::uint32_t*>(pixels);
         const std::size_t area = static_cast<std::size_t>(canvas_.width) * static_cast<std::size_t>(canvas_.height);
         for (std::size_t i = 0; i < area; ++i)
