@@ -55,17 +55,14 @@ namespace {
 class ColourIndex {
 public:
     ColourIndex() { slots_.fill(-1); }
-    // Index of the colour, or -1 when it would be colour number 257 or is
-    // partly transparent: some players (AwayFL) multiply a colour table's
-    // entries by their alpha although they are stored premultiplied, so
-    // such colours go into ARGB bitmaps, which every player shows right.
+    // Index of the colour, or -1 when it would be colour number 257.
     int Lookup(std::uint32_t colour)
     {
         std::uint32_t h = (colour * 0x9E3779B1u) >> (32 - kBits);
         for (;;) {
             const int slot = slots_[h];
             if (slot < 0) {
-                if (count_ == 256 || ((colour >> 24) != 0 && (colour >> 24) != 255))
+                if (count_ == 256)
                     return -1;
                 slots_[h] = static_cast<std::int16_t>(count_);
                 colours_[static_cast<std::size_t>(count_)] = colour;
@@ -87,8 +84,22 @@ private:
     int count_ = 0;
 };
 
+// A colour as a colour table holds it: every fully transparent pixel is
+// one entry, whatever colour it carries; -1 for partial alpha: some players
+// (AwayFL) multiply a colour table's entries by their alpha although they
+// are stored premultiplied, so such pictures go into ARGB bitmaps, which
+// every player shows right.
+std::int64_t TableColour(std::uint32_t c)
+{
+    const std::uint32_t a = c >> 24;
+    if (a == 255)
+        return c;
+    return a == 0 ? 0 : -1;
+}
+
 // Fills `data` with the format 3 layout after the colour table's place
-// (rows padded to 4 bytes) and returns false when there are over 256 colours.
+// (rows padded to 4 bytes) and returns false when there are over 256 colours
+// or partial alpha.
 bool BuildIndexed(const PixelView& image, ColourIndex& index, Bytes& data, std::size_t tableSpace)
 {
     const std::size_t rowBytes = (static_cast<std::size_t>(image.width) + 3) & ~std::size_t{3};
@@ -99,14 +110,16 @@ bool BuildIndexed(const PixelView& image, ColourIndex& index, Bytes& data, std::
         std::uint8_t* dst = out + static_cast<std::size_t>(y) * rowBytes;
         // Runs are common: remember the last colour.
         std::uint32_t last = row[0];
-        int lastIndex = index.Lookup(last);
+        const std::int64_t first = TableColour(last);
+        int lastIndex = first < 0 ? -1 : index.Lookup(static_cast<std::uint32_t>(first));
         if (lastIndex < 0)
             return false;
         for (int x = 0; x < image.width; ++x) {
             const std::uint32_t c = row[x];
             if (c != last) {
                 last = c;
-                lastIndex = index.Lookup(c);
+                const std::int64_t t = TableColour(c);
+                lastIndex = t < 0 ? -1 : index.Lookup(static_cast<std::uint32_t>(t));
                 if (lastIndex < 0)
                     return false;
             }

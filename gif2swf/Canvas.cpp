@@ -57,7 +57,8 @@ void FindChanges(const std::uint32_t* canvas, int canvasWidth, const Rect& dirty
         if (std::memcmp(now, was, dw * 4) == 0)
             continue;
         for (std::size_t i = 0; i < dw; ++i) {
-            if (now[i] == was[i])
+            // Fully transparent pixels are equal whatever colour they carry.
+            if (now[i] == was[i] || ((now[i] >> 24) == 0 && (was[i] >> 24) == 0))
                 continue;
             const int x = dirty.x0 + static_cast<int>(i);
             changed.x0 = std::min(changed.x0, x);

@@ -21,8 +21,9 @@ void PasteRect(std::uint32_t* canvas, int canvasWidth, const Rect& r, const std:
 void ClearRect(std::uint32_t* canvas, int canvasWidth, const Rect& r);
 
 // Fills picture.changed with the bounding box of the pixels of `canvas`
-// that differ from `before` (rows of dirty.Width() pixels) within `dirty`,
-// and picture.clearsPixels.
+// that differ from `before` (rows of dirty.Width() pixels) within `dirty`
+// (two fully transparent pixels are equal whatever colour they carry), and
+// picture.clearsPixels: a pixel that was visible is no longer opaque.
 void FindChanges(const std::uint32_t* canvas, int canvasWidth, const Rect& dirty, const std::uint32_t* before,
                  Picture& picture);
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+
 namespace gif2swf {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "gif2swf/GifReader.h"
 #include "gif2swf/PngReader.h"
+#include "gif2swf/WebpReader.h"
 
 namespace gif2swf {
 
@@ -11,6 +12,7 @@ namespace {
 constexpr const ReaderFormat* kFormats[] = {
     &kGifFormat,
     &kPngFormat,
+    &kWebpFormat,
 };
 
 std::string NotReadReason(std::span<const ReaderFormat* const> formats)

@@ -32,27 +32,9 @@ namespace fs = std::filesystem;
 // suite reports one skipped test rather than vanishing.
 const std::string kNoCorpus = "no corpus.gif";
 
-// Listed while the tests are registered (and discovered), so a missing
-// folder must not throw here.
-std::vector<std::string> GifsIn(const std::string& folder)
-{
-    if (!CorpusPresent())
-        return {kNoCorpus};
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(kCorpus + "/" + folder))
-        if (e.path().extension() == ".gif")
-            names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> GifsIn(const std::string& folder) { return CorpusFiles(kCorpus, folder, ".gif", kNoCorpus); }
 
-const Json& Entry(const std::string& folder, const std::string& name)
-{
-    static std::map<std::string, Json> files;
-    if (files.count(folder) == 0)
-        files[folder] = ReadJsonFile(kCorpus + "/" + folder + "/expected.json");
-    return files[folder]["files"][name];
-}
+const Json& Entry(const std::string& folder, const std::string& name) { return CorpusEntry(kCorpus, folder, name); }
 
 std::uint32_t ParseHexPixel(const std::string& hex, std::size_t i)
 {

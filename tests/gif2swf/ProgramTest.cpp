@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/Convert.h"
 #include "support/GifBuilder.h"
 #include "support/Run.h"
 

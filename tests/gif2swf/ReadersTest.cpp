@@ -5,6 +5,7 @@
 
 #include "gif2swf/GifReader.h"
 #include "gif2swf/PictureReader.h"
+#include "support/Convert.h"
 #include "support/GifBuilder.h"
 #include "support/Run.h"
 #include "support/TempFolder.h"
@@ -66,7 +67,7 @@ TEST(Readers, TheNameOfTheFileDoesNotMatter)
     EXPECT_EQ(good.code, 0) << good.err;
     EXPECT_EQ(dir.Read("out.swf").substr(0, 3), "FWS");
     spec.args = {"-o", "bad.swf", "anim.gif"};
-    EXPECT_EQ(RunGif2swf(spec).FirstErrorLine(), "gif2swf: anim.gif: not a picture gif2swf reads (GIF, PNG)");
+    EXPECT_EQ(RunGif2swf(spec).FirstErrorLine(), "gif2swf: anim.gif: " + NotAPicture());
 }
 
 }  // namespace

@@ -11,6 +11,18 @@
 
 namespace gif2swf::test {
 
+// What the converter says of a file no reader claims; it names the formats
+// read, so it grows with them.
+inline std::string NotAPicture()
+{
+    try {
+        OpenPicture({});
+    } catch (const InputError& e) {
+        return e.what();
+    }
+    return "";
+}
+
 struct Converted {
     std::string error;  // "" on success
     std::vector<std::uint8_t> swf;

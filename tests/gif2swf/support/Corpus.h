@@ -4,31 +4,67 @@
 // copy; the other formats' corpora lie beside it. Tests that need one skip
 // with a message saying where it belongs.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/Json.h"
+
 namespace gif2swf::test {
 
-// The environment wins over the build's setting, so one build can be
-// pointed at another copy.
-inline const std::string kCorpus = [] {
-    const char* env = std::getenv("GP_GIF_CORPUS_DIR");
-    return std::string(env != nullptr && *env != '\0' ? env : GP_GIF_CORPUS);
-}();
+// A corpus folder: the environment variable `env` wins over the build's
+// setting, so one build can be pointed at another copy.
+inline std::string CorpusDir(const char* env, const char* built)
+{
+    const char* value = std::getenv(env);
+    return std::string(value != nullptr && *value != '\0' ? value : built);
+}
 
-inline bool CorpusPresent()
+// Whether `dir` holds the folders valid/ and malformed/.
+inline bool CorpusAt(const std::string& dir)
 {
     std::error_code ignored;
-    return std::filesystem::is_directory(kCorpus + "/valid", ignored)
-        && std::filesystem::is_directory(kCorpus + "/malformed", ignored);
+    return std::filesystem::is_directory(dir + "/valid", ignored)
+        && std::filesystem::is_directory(dir + "/malformed", ignored);
 }
+
+// The files of `dir`/`folder` ending in `ext`, sorted; `absent` alone when
+// there is no corpus. Listed while tests are registered, so this must not
+// throw, and each suite then reports one skipped test.
+inline std::vector<std::string> CorpusFiles(const std::string& dir, const std::string& folder, const std::string& ext,
+                                            const std::string& absent)
+{
+    if (!CorpusAt(dir))
+        return {absent};
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/" + folder))
+        if (e.path().extension() == ext)
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The entry of `name` in `dir`/`folder`/expected.json, each file read once.
+inline const Json& CorpusEntry(const std::string& dir, const std::string& folder, const std::string& name)
+{
+    static std::map<std::string, Json> files;
+    const std::string path = dir + "/" + folder + "/expected.json";
+    if (files.count(path) == 0)
+        files[path] = ReadJsonFile(path);
+    return files[path]["files"][name];
+}
+
+inline const std::string kCorpus = CorpusDir("GP_GIF_CORPUS_DIR", GP_GIF_CORPUS);
+
+inline bool CorpusPresent() { return CorpusAt(kCorpus); }
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path)
 {
