@@ -7,6 +7,8 @@
 # slowly enough that a busy machine does not shift the screenshots; a
 # Ruffle comparison that fails is tried up to three times, since the
 # screenshot timing depends on the load (a wrong movie fails every time).
+# Then tests/players/*.py play a sample movie of every format (GIF, PNG and
+# APNG, JPEG, WebP) in Ruffle and in AwayFL.
 # Skips (exit 0) only when Ruffle cannot run here (scripts/ruffle-available.sh)
 # or the shared folder (the corpus and the checker; ../shared beside the
 # checkout unless GP_SHARED_DIR names it) is absent.
@@ -131,8 +133,17 @@ for try in 1 2 3; do
   [ "$try" -lt 3 ] || failed="$failed looping"
 done
 
+# Every format in both players: Ruffle and AwayFL (written independently of
+# each other) each play one many-to-one movie of a sample of the format's
+# corpus, compared frame by frame with an independent decoder's frames.
+for check in tests/players/gif.py tests/players/png.py tests/players/jpeg.py tests/players/webp.py; do
+  [ -f "$check" ] || continue
+  echo "--- $check"
+  python3 "$check" --converter "$converter" --shared "$shared" --work "$work/players" || failed="$failed $check"
+done
+
 if [ -n "$failed" ]; then
   echo "player check FAILED:$failed"
   exit 1
 fi
-echo "player check passed: $(echo "$files" | wc -l) movies, every frame identical in Ruffle"
+echo "player check passed: $(echo "$files" | wc -l) GIF movies in Ruffle, and each format's sample in Ruffle and AwayFL"
