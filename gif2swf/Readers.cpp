@@ -1,6 +1,7 @@
 #include "gif2swf/PictureReader.h"
 
 #include "gif2swf/GifReader.h"
+#include "gif2swf/JpegReader.h"
 
 namespace gif2swf {
 
@@ -9,6 +10,7 @@ namespace {
 // The formats gif2swf reads, in the order their signatures are tried.
 constexpr const ReaderFormat* kFormats[] = {
     &kGifFormat,
+    &kJpegFormat,
 };
 
 std::string NotReadReason(std::span<const ReaderFormat* const> formats)

@@ -167,7 +167,7 @@ TEST(Composite, BrokenFilesFailWithAReason)
         const char* reason;
     } cases[] = {
         {{'G', 'I', 'F'}, "not a GIF file"},
-        {{'P', 'N', 'G', '8', '9', 'a', 0, 0}, "not a GIF file"},
+        {{'P', 'N', 'G', '8', '9', 'a', 0, 0}, "not a picture gif2swf reads (GIF, JPEG)"},
         {std::vector<std::uint8_t>(complete.begin(), complete.end() - 4), "truncated in frame 1"},
         {GifBuilder(1, 1).Image(0, 0, 1, 1, Idx("0"), {}, false, 2).Finish(), "frame 1 has no colour table"},
         {GifBuilder(1, 1, kRgbw).Finish(), "contains no image"},

@@ -52,13 +52,7 @@ std::vector<std::string> GifsIn(const std::string& folder)
     return names;
 }
 
-const Json& Entry(const std::string& folder, const std::string& name)
-{
-    static std::map<std::string, Json> files;
-    if (files.count(folder) == 0)
-        files[folder] = ReadJsonFile(kCorpus + "/" + folder + "/expected.json");
-    return files[folder]["files"][name];
-}
+const Json& Entry(const std::string& folder, const std::string& name) { return CorpusEntry(kCorpus, folder, name); }
 
 std::uint32_t ParseHexPixel(const std::string& hex, std::size_t i)
 {

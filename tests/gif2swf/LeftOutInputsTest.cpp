@@ -101,7 +101,7 @@ protected:
 
     const std::vector<std::string> inputs_ = {"a.gif", "missing.gif", "bad.gif", "half.gif", "folder.gif", "b.gif"};
     const std::string named_ = "gif2swf: missing.gif: no such file\n"
-                               "gif2swf: bad.gif: not a GIF file\n"
+                               "gif2swf: bad.gif: not a picture gif2swf reads (GIF, JPEG)\n"
                                "gif2swf: half.gif: truncated in frame 3\n"
                                "gif2swf: folder.gif: not a regular file\n";
     TempFolder dir_;
@@ -149,7 +149,8 @@ TEST_F(LeftOutProgram, TheStageIsMeasuredOnTheInputsKept)
 {
     const Outcome kept = Run({"-k", "-X", "4", "-o", "out.swf", "a.gif", "half.gif", "bad.gif"});
     EXPECT_EQ(kept.code, 3);
-    EXPECT_EQ(kept.err, "gif2swf: half.gif: truncated in frame 3\ngif2swf: bad.gif: not a GIF file\n");
+    EXPECT_EQ(kept.err,
+              "gif2swf: half.gif: truncated in frame 3\ngif2swf: bad.gif: not a picture gif2swf reads (GIF, JPEG)\n");
     EXPECT_EQ(dir_.Read("out.swf"), MovieOf({"-X", "4", "a.gif"}));
 
     const Outcome strict = Run({"-X", "4", "-o", "strict.swf", "a.gif", "half.gif", "bad.gif"});

@@ -95,7 +95,8 @@ TEST_F(Program, AFailedConversionLeavesTheOldOutputAndNoTemporaryFile)
     Write("out.swf", "old movie");
     const Outcome r = Exec({"-o", P("out.swf"), "--", P("a.gif"), P("bad.gif")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "gif2swf: " + P("bad.gif") + ": not a GIF file");
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+              "gif2swf: " + P("bad.gif") + ": not a picture gif2swf reads (GIF, JPEG)");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(Slurp(dir_ / "out.swf"), "old movie");
     EXPECT_EQ(Made(), std::vector<std::string>{"out.swf"});

@@ -66,7 +66,7 @@ TEST(Readers, TheNameOfTheFileDoesNotMatter)
     EXPECT_EQ(good.code, 0) << good.err;
     EXPECT_EQ(dir.Read("out.swf").substr(0, 3), "FWS");
     spec.args = {"-o", "bad.swf", "anim.gif"};
-    EXPECT_EQ(RunGif2swf(spec).FirstErrorLine(), "gif2swf: anim.gif: not a GIF file");
+    EXPECT_EQ(RunGif2swf(spec).FirstErrorLine(), "gif2swf: anim.gif: not a picture gif2swf reads (GIF, JPEG)");
 }
 
 }  // namespace
