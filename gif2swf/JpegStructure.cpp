@@ -152,10 +152,10 @@ void JpegStructure::ReadFrame(std::uint8_t code, std::span<const std::uint8_t> s
     frame_.arithmetic = type >= 9;
     frame_.width = width;
     frame_.height = height;
+    if (height == 0 && width != 0)
+        throw InputError("picture height left to a DNL marker (not supported)");
     if (width == 0 || height == 0)
-        throw InputError(height == 0 && width != 0 ? "picture height left to a DNL marker (not supported)"
-                                                   : "empty picture of " + std::to_string(width) + "\u00d7"
-                                 + std::to_string(height) + " pixels");
+        throw InputError("empty picture of " + std::to_string(width) + "\u00d7" + std::to_string(height) + " pixels");
     const int count = s[5];
     if (count != 1 && count != 3 && count != 4)
         throw InputError(std::to_string(count) + " colour components are not supported");
@@ -319,7 +319,6 @@ void JpegStructure::ReadScan(std::span<const std::uint8_t> s)
         }
         c.scanned = true;
     }
-    ++scans_;
     // One restart marker between each two intervals of MCUs.
     long mcus = 0;
     if (count == 1) {

@@ -79,7 +79,6 @@ private:
     bool quant_[4] = {};
     HuffmanTable huffman_[2][4];
     unsigned restartInterval_ = 0;
-    int scans_ = 0;
     bool jfif_ = false;
     int adobeTransform_ = -1;
     std::vector<std::pair<std::size_t, std::size_t>> exif_;
