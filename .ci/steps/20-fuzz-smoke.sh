@@ -28,7 +28,9 @@ for f in "$corpus"/../*/valid/* "$corpus"/../*/malformed/*; do
   done
 done
 status=0
-build/fuzz/gif2swf/gif2swf_fuzz "$out/corpus" "$out/seeds" -dict=gif2swf/fuzz/gif.dict \
+# libFuzzer takes one dictionary: every format's tokens in one.
+cat gif2swf/fuzz/*.dict > "$out/formats.dict"
+build/fuzz/gif2swf/gif2swf_fuzz "$out/corpus" "$out/seeds" -dict="$out/formats.dict" \
   -max_total_time=60 -max_len=100000 -timeout=30 -rss_limit_mb=3000 \
   -artifact_prefix="$out/artifacts/" -print_final_stats=1 > "$out/fuzz.log" 2>&1 || status=$?
 tail -15 "$out/fuzz.log"
