@@ -23,7 +23,7 @@ std::unique_ptr<PictureReader> MakeJpegReader(std::span<const std::uint8_t> file
 
 const ReaderFormat kJpegFormat{"JPEG", ClaimsJpeg, MakeJpegReader};
 
-void JpegReader::Open() { frame_ = structure_.ReadHeader(); }
+void JpegReader::Open() { structure_.ReadHeader(); }
 
 // Players that decode with a browser turn a picture by its EXIF
 // orientation themselves; the movie's matrix turns it already.
@@ -43,16 +43,18 @@ std::span<const std::uint8_t> JpegReader::LeaveOutExif(std::span<const std::uint
 
 bool JpegReader::KeepsAsIs() const
 {
-    return !frame_.arithmetic
-        && (frame_.colours == JpegColours::kGrey || (frame_.colours == JpegColours::kYCbCr && frame_.agreed));
+    const JpegFrame& f = structure_.Frame();
+    return !f.arithmetic && !f.acBeforeDc
+        && (f.colours == JpegColours::kGrey || (f.colours == JpegColours::kYCbCr && f.agreed));
 }
 
 Size JpegReader::ProbeCanvas()
 {
+    const JpegFrame& frame = structure_.Frame();
     Picture p;
-    p.width = frame_.width;
-    p.height = frame_.height;
-    p.orientation = frame_.orientation;
+    p.width = frame.width;
+    p.height = frame.height;
+    p.orientation = frame.orientation;
     return p.Shown();
 }
 
@@ -62,25 +64,26 @@ bool JpegReader::Next(Picture& picture)
         return false;
     done_ = true;
     const std::span<const std::uint8_t> stream = structure_.ReadScans();
+    const JpegFrame& frame = structure_.Frame();
     picture = Picture{};
-    picture.width = frame_.width;
-    picture.height = frame_.height;
-    picture.orientation = frame_.orientation;
+    picture.width = frame.width;
+    picture.height = frame.height;
+    picture.orientation = frame.orientation;
     if (KeepsAsIs()) {
-        kept_ = KeptJpeg{stream, Rect{0, 0, frame_.width, frame_.height}};
+        kept_ = KeptJpeg{stream, Rect{0, 0, frame.width, frame.height}};
         if (picture.orientation != Orientation::kAsStored)
             kept_.bytes = LeaveOutExif(stream);
         picture.kept = {&kept_, 1};
         return true;
     }
-    const std::size_t pixels = static_cast<std::size_t>(frame_.width) * static_cast<std::size_t>(frame_.height);
+    const std::size_t pixels = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
     canvas_.reset(new (std::nothrow) std::uint32_t[pixels]);
     if (!canvas_)
-        throw InputError("out of memory for a canvas of " + std::to_string(frame_.width) + "\u00d7"
-                         + std::to_string(frame_.height) + " pixels");
-    DecodeJpeg(stream, frame_, canvas_.get());
+        throw InputError("out of memory for a canvas of " + std::to_string(frame.width) + "\u00d7"
+                         + std::to_string(frame.height) + " pixels");
+    DecodeJpeg(stream, frame, canvas_.get());
     picture.canvas = canvas_.get();
-    picture.changed = Rect{0, 0, frame_.width, frame_.height};
+    picture.changed = Rect{0, 0, frame.width, frame.height};
     return true;
 }
 

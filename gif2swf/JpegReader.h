@@ -3,7 +3,8 @@
 // 8-bit greyscale or YCbCr goes into the movie as it is, byte for byte, for
 // the players to decode, once a walk through its structure has found it
 // whole (JpegStructure); what players cannot show but libjpeg-turbo reads
-// (CMYK, YCCK, RGB, arithmetic coding) is decoded here and stored lossless.
+// (CMYK, YCCK, RGB, arithmetic coding, AC scans before the DC one) is
+// decoded here and stored lossless.
 // Either way the EXIF orientation turns the picture in the movie.
 
 #include <cstdint>
@@ -33,14 +34,13 @@ public:
     bool Next(Picture& picture) override;
     std::optional<std::uint32_t> Plays() const override { return std::nullopt; }
     const std::vector<std::string>& Warnings() const override { return structure_.Warnings(); }
-    // Whether the picture goes into the movie as it is; after Open.
+    // Whether the picture goes into the movie as it is; after Next.
     bool KeepsAsIs() const;
 
 private:
     std::span<const std::uint8_t> LeaveOutExif(std::span<const std::uint8_t> stream);
 
     JpegStructure structure_;
-    JpegFrame frame_;
     bool done_ = false;
     KeptJpeg kept_;
     std::vector<std::uint8_t> withoutExif_;

@@ -258,11 +258,13 @@ void JpegStructure::CheckProgression(const std::vector<Component*>& in, int ss, 
         Corrupt("progressive scan of coefficients " + std::to_string(ss) + " to " + std::to_string(se) + " and bits "
                 + std::to_string(ah) + "/" + std::to_string(al));
     for (Component* c : in) {
+        if (!dc && c->bits[0] < 0)
+            frame_.acBeforeDc = true;
         for (int k = ss; k <= se; ++k) {
             // A first scan of each coefficient, then refinements one bit
             // at a time. A scan missing from that sequence leaves its bits
-            // 0, as decoders show them (an AC scan before the DC one, a
-            // refinement without a first scan); one that contradicts the
+            // 0, as libjpeg-turbo shows them (an AC scan before the DC one,
+            // a refinement without a first scan); one that contradicts the
             // scans before it is damage.
             const int last = c->bits[k];
             if (last >= 0 && ah != last)

@@ -35,6 +35,10 @@ struct JpegFrame {
     JpegColours colours = JpegColours::kYCbCr;
     bool agreed = true;
     Orientation orientation = Orientation::kAsStored;  // the first EXIF segment's
+    // Progressive: an AC scan of a component came before its DC scan (or
+    // without one). Its DC stays 0, as libjpeg-turbo shows it; browsers
+    // refuse such a file. Known once the scans are walked.
+    bool acBeforeDc = false;
 };
 
 class JpegStructure {
@@ -51,6 +55,8 @@ public:
     // to the end marker, which leaves out whatever follows it. After
     // ReadHeader. Throws InputError.
     std::span<const std::uint8_t> ReadScans();
+    // What ReadHeader read, and after ReadScans what the scans tell.
+    const JpegFrame& Frame() const { return frame_; }
     // Repairs and oddities met ("stray bytes between segments").
     const std::vector<std::string>& Warnings() const { return warnings_; }
     // Where the EXIF segments before the first scan lie: [first, second)
