@@ -135,6 +135,12 @@ std::uint16_t MovieBuilder::DefineJpegShape(const KeptJpeg& part)
     const auto bitmapId = static_cast<std::uint16_t>(nextId_);
     const auto shapeId = static_cast<std::uint16_t>(nextId_ + 1);
     nextId_ += 2;
+    // Room for the bytes and the few tags after them, grown as a vector
+    // grows: a photo's bytes are then copied once, not again when the
+    // shape that follows outgrows an exact fit.
+    const std::size_t need = tags_.size() + part.bytes.size() + 1024;
+    if (need > tags_.capacity())
+        tags_.reserve(std::max(need, 2 * tags_.capacity()));
     PutDefineBitsJpeg2(tags_, bitmapId, part.bytes);
     PutDefineShape(tags_, shapeId, bitmapId, part.area.Width(), part.area.Height());
     ++stats_.bitmaps;
