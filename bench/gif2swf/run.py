@@ -29,12 +29,15 @@ def sh(args, **kw):
     return subprocess.run(args, check=True, **kw)
 
 
-def build():
+def build_targets(*targets):
     if not os.path.exists(os.path.join(BUILD, "build.ninja")):
         sh(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
             "-DGP_BUILD_APP=OFF", "-DGP_BUILD_TESTS=OFF"], stdout=subprocess.DEVNULL)
-    sh(["cmake", "--build", BUILD, "-j2", "--target", "gif2swf", "bench_gif2swf_inputs",
-        "bench_gif2swf_prototype"], stdout=subprocess.DEVNULL)
+    sh(["cmake", "--build", BUILD, "-j2", "--target", *targets], stdout=subprocess.DEVNULL)
+
+
+def build():
+    build_targets("gif2swf", "bench_gif2swf_inputs", "bench_gif2swf_prototype")
     if not os.path.exists(os.path.join(INPUTS, "big.gif")):
         sh([os.path.join(BUILD, "bench", "gif2swf", "bench_gif2swf_inputs"), INPUTS],
            stdout=subprocess.DEVNULL)
