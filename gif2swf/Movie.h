@@ -1,13 +1,13 @@
 #pragma once
 // Turns composited pictures into SWF tags. The first picture of each input
-// is a full bitmap at depth 1 (a kept JPEG: its bytes, DefineBitsJPEG2, a
-// tile per depth from 1 up; a turned picture: turned by its matrix); later ones add only the changed rectangle on
-// top (unchanged pixels transparent) as long as that stays exact, that is
-// until a picture makes a visible pixel transparent, or too many layers
-// pile up. A change of most of the canvas becomes a full bitmap when that
-// fits a colour table (it clears the layers for free). An unchanged picture
-// adds no tags at all, nor does an input whose first picture is the one
-// the input before ended with.
+// is a full bitmap at depth 1 (a kept JPEG: its bytes as DefineBitsJPEG2, a
+// tile per depth from 1 up; a turned picture: turned by its matrix); later
+// ones add only the changed rectangle on top (unchanged pixels transparent)
+// as long as that stays exact, that is until a picture makes a visible pixel
+// transparent, or too many layers pile up. A change of most of the canvas
+// becomes a full bitmap when that fits a colour table (it clears the layers
+// for free). An unchanged picture adds no tags at all, nor does an input
+// whose first picture is the one the input before ended with.
 
 #include <cstdint>
 #include <functional>
