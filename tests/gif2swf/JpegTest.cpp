@@ -28,16 +28,23 @@ Options ForcedRate()
     return o;
 }
 
-TEST(Jpeg, KeptAsItIsAndTurnedAsItsExifSays)
+TEST(Jpeg, KeptAsItIsOrDecodedAndTurnedAsItsExifSays)
 {
     for (int orientation = 1; orientation <= 8; ++orientation) {
-        const auto jpeg = WriteJpeg(24, 16, Card(24, 16), {95, orientation == 3, orientation});
+        // Arithmetic coding, which players do not read, is decoded and
+        // stored lossless, and turned by the same matrix.
+        const bool decoded = orientation % 3 == 0;
+        const auto jpeg = WriteJpeg(24, 16, Card(24, 16), {95, orientation == 4, orientation, decoded});
         const Converted r = ConvertInMemory({jpeg}, ForcedRate());
         ASSERT_EQ(r.error, "") << orientation;
         EXPECT_EQ(r.movie.problems, std::vector<std::string>{}) << orientation;
         // Byte for byte; a browser would turn it again by its EXIF segment.
-        ASSERT_EQ(r.movie.jpegs.size(), 1u);
-        EXPECT_EQ(r.movie.jpegs[0], orientation == 1 ? jpeg : WithoutExif(jpeg)) << orientation;
+        if (decoded) {
+            EXPECT_TRUE(r.movie.jpegs.empty()) << orientation;
+        } else {
+            ASSERT_EQ(r.movie.jpegs.size(), 1u);
+            EXPECT_EQ(r.movie.jpegs[0], orientation == 1 ? jpeg : WithoutExif(jpeg)) << orientation;
+        }
         const JpegImage shown = Turned(ReadJpeg(jpeg), orientation);
         EXPECT_EQ(r.movie.stageWidth, shown.width);
         EXPECT_EQ(r.movie.stageHeight, shown.height);

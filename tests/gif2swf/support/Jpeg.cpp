@@ -103,6 +103,7 @@ std::vector<std::uint8_t> WriteJpeg(int width, int height, const std::vector<std
     jpeg_set_quality(&cinfo, options.quality, TRUE);
     if (options.progressive)
         jpeg_simple_progression(&cinfo);
+    cinfo.arith_code = options.arithmetic ? TRUE : FALSE;
     jpeg_start_compress(&cinfo, TRUE);
     if (options.orientation != 0) {
         const std::vector<std::uint8_t> exif = ExifSegment(options.orientation);

@@ -21,6 +21,7 @@ struct JpegOptions {
     int quality = 95;
     bool progressive = false;
     int orientation = 0;  // an EXIF segment with this orientation, 0: none
+    bool arithmetic = false;
 };
 
 // `px` holds width x height 0x..RRGGBB pixels.
