@@ -104,8 +104,8 @@ void Converter::Add(const std::string& name, std::span<const std::uint8_t> file)
     int width = 0, height = 0;
     while (reader->Next(picture)) {
         movie_->AddPicture(picture, EffectiveDelay(picture.delay));
-        width = picture.width;
-        height = picture.height;
+        width = picture.Shown().width;
+        height = picture.Shown().height;
         ++count;
     }
     movie_->EndInput(picture);

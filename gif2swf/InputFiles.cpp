@@ -63,7 +63,9 @@ std::vector<std::uint8_t> ReadInputFile(const std::string& name)
         throw ConvertError(name, SystemReason(errno));
     if (!S_ISREG(st.st_mode))
         throw ConvertError(name, kNotRegular);
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size));
+    // One byte more than the file holds, so that the read that finds its
+    // end does not grow (and copy) a photo's worth of bytes.
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t have = 0;
     for (;;) {
         // The file may grow while we read it; take what is there at the end.

@@ -1,7 +1,9 @@
 #include "gif2swf/Movie.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 #include "gif2swf/Timing.h"
 
@@ -19,6 +21,46 @@ constexpr std::uint32_t kMaxCharacterId = 65535;
 // Larger last pictures are not kept for comparison with the next input's
 // first: the copy would cost more than a second bitmap.
 constexpr std::size_t kMaxKeptPixels = std::size_t{1} << 22;
+
+// The matrix that shows `part` of a picture of width x height stored
+// pixels turned as `o` says and placed as `p` says. Turning first maps
+// stored pixel (x, y) to (a x + c y + tx, b x + d y + ty) whole pixels.
+Matrix PartMatrix(const Placement& p, Orientation o, int width, int height, const Rect& part)
+{
+    struct Turn {
+        int a, b, c, d;
+        std::int64_t tx, ty;
+    };
+    const std::int64_t w = width, h = height;
+    // clang-format off
+    const Turn t = [&]() -> Turn {
+        switch (o) {
+        case Orientation::kMirrored:             return {-1,  0,  0,  1, w, 0};
+        case Orientation::kHalfTurn:             return {-1,  0,  0, -1, w, h};
+        case Orientation::kFlipped:              return { 1,  0,  0, -1, 0, h};
+        case Orientation::kTransposed:           return { 0,  1,  1,  0, 0, 0};
+        case Orientation::kQuarterClockwise:     return { 0,  1, -1,  0, h, 0};
+        case Orientation::kTransversed:          return { 0, -1, -1,  0, h, w};
+        case Orientation::kQuarterAnticlockwise: return { 0, -1,  1,  0, 0, w};
+        default:                                 return { 1,  0,  0,  1, 0, 0};
+        }
+    }();
+    // clang-format on
+    // The part's own corner, turned, in twips.
+    const std::int64_t x = (t.a * part.x0 + t.c * part.y0 + t.tx) * kTwipsPerPixel;
+    const std::int64_t y = (t.b * part.x0 + t.d * part.y0 + t.ty) * kTwipsPerPixel;
+    auto scaled = [](std::int64_t scale, std::int64_t v) {
+        return static_cast<std::int32_t>(std::llround(static_cast<double>(scale) * static_cast<double>(v) / 65536.0));
+    };
+    Matrix m;
+    m.scaleX = p.scaleX * t.a;
+    m.scaleY = p.scaleY * t.d;
+    m.rotate0 = p.scaleY * t.b;
+    m.rotate1 = p.scaleX * t.c;
+    m.translateX = scaled(p.scaleX, x) + p.x;
+    m.translateY = scaled(p.scaleY, y) + p.y;
+    return m;
+}
 
 }  // namespace
 
@@ -54,7 +96,7 @@ void MovieBuilder::EndInput(const Picture& last)
     const std::size_t area =
         static_cast<std::size_t>(last.width) * static_cast<std::size_t>(last.height);
     lastOfInput_.clear();
-    if (last.canvas == nullptr || area > kMaxKeptPixels)
+    if (last.canvas == nullptr || last.orientation != Orientation::kAsStored || area > kMaxKeptPixels)
         return;
     lastOfInput_.assign(last.canvas, last.canvas + area);
     lastWidth_ = last.width;
@@ -63,7 +105,8 @@ void MovieBuilder::EndInput(const Picture& last)
 
 bool MovieBuilder::ShowsAlready(const Picture& picture) const
 {
-    return placed_ && shown_ == placement_ && !lastOfInput_.empty() && picture.width == lastWidth_
+    return placed_ && shown_ == PartMatrix(placement_, Orientation::kAsStored, 0, 0, {}) && !lastOfInput_.empty()
+        && picture.canvas != nullptr && picture.orientation == Orientation::kAsStored && picture.width == lastWidth_
         && picture.height == lastHeight_ && std::equal(lastOfInput_.begin(), lastOfInput_.end(), picture.canvas);
 }
 
@@ -85,28 +128,69 @@ std::uint16_t MovieBuilder::DefineBitmapShape(const PixelView& image, bool index
     return shapeId;
 }
 
+std::uint16_t MovieBuilder::DefineJpegShape(const KeptJpeg& part)
+{
+    if (nextId_ + 1 > kMaxCharacterId)
+        throw LimitError("more than 32,767 distinct images (the SWF character id limit)");
+    const auto bitmapId = static_cast<std::uint16_t>(nextId_);
+    const auto shapeId = static_cast<std::uint16_t>(nextId_ + 1);
+    nextId_ += 2;
+    // Room for the bytes and the few tags after them, grown as a vector
+    // grows: a photo's bytes are then copied once, not again when the
+    // shape that follows outgrows an exact fit.
+    const std::size_t need = tags_.size() + part.bytes.size() + 1024;
+    if (need > tags_.capacity())
+        tags_.reserve(std::max(need, 2 * tags_.capacity()));
+    PutDefineBitsJpeg2(tags_, bitmapId, part.bytes);
+    PutDefineShape(tags_, shapeId, bitmapId, part.area.Width(), part.area.Height());
+    ++stats_.bitmaps;
+    return shapeId;
+}
+
 bool MovieBuilder::PutFull(const Picture& picture, bool indexedOnly)
 {
-    const PixelView view{picture.canvas, static_cast<std::size_t>(picture.width), picture.width,
-                         picture.height};
-    const std::uint16_t id = DefineBitmapShape(view, indexedOnly);
-    if (id == 0)
-        return false;
+    std::vector<std::pair<std::uint16_t, Matrix>> parts;
+    auto matrix = [&](const Rect& area) {
+        return PartMatrix(placement_, picture.orientation, picture.width, picture.height, area);
+    };
+    if (picture.kept.empty()) {
+        const PixelView view{picture.canvas, static_cast<std::size_t>(picture.width), picture.width, picture.height};
+        const std::uint16_t id = DefineBitmapShape(view, indexedOnly);
+        if (id == 0)
+            return false;
+        parts.emplace_back(id, matrix({0, 0, picture.width, picture.height}));
+    } else {
+        for (const KeptJpeg& part : picture.kept)
+            parts.emplace_back(DefineJpegShape(part), matrix(part.area));
+    }
     ++stats_.fullBitmaps;
-    const Placement& p = placement_;
+    ShowParts(parts);
+    return true;
+}
+
+void MovieBuilder::ShowParts(const std::vector<std::pair<std::uint16_t, Matrix>>& parts)
+{
+    const auto& [id, m] = parts.front();
     if (!placed_)
-        PutPlaceNew(tags_, 1, id, p.scaleX, p.scaleY, p.x, p.y);
-    else if (shown_ == p)
+        PutPlaceNew(tags_, 1, id, m);
+    else if (shown_ == m)
         PutPlaceReplace(tags_, 1, id);
     else
-        PutPlaceMoved(tags_, 1, id, p.scaleX, p.scaleY, p.x, p.y);
+        PutPlaceMoved(tags_, 1, id, m);
     placed_ = true;
-    shown_ = p;
-    for (int d = 2; d <= topDepth_; ++d)
+    shown_ = m;
+    const int count = static_cast<int>(parts.size());
+    for (int d = 2; d <= count; ++d) {
+        const auto& [partId, partMatrix] = parts[static_cast<std::size_t>(d - 1)];
+        if (d <= topDepth_)
+            PutPlaceMoved(tags_, static_cast<std::uint16_t>(d), partId, partMatrix);
+        else
+            PutPlaceNew(tags_, static_cast<std::uint16_t>(d), partId, partMatrix);
+    }
+    for (int d = count + 1; d <= topDepth_; ++d)
         PutRemoveObject2(tags_, static_cast<std::uint16_t>(d));
-    topDepth_ = 1;
+    topDepth_ = count;
     layerArea_ = 0;
-    return true;
 }
 
 void MovieBuilder::PutOverlay(const Picture& picture)
@@ -140,7 +224,8 @@ void MovieBuilder::AddPicture(const Picture& picture, Delay delay)
     const std::size_t canvasArea = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     if (newInput_ && ShowsAlready(picture)) {
         // Nothing to add: the stage shows this picture.
-    } else if (newInput_ || !placed_ || picture.before == nullptr) {
+    } else if (newInput_ || !placed_ || picture.before == nullptr || !picture.kept.empty()
+               || picture.orientation != Orientation::kAsStored) {
         PutFull(picture);
     } else if (!picture.changed.Empty()) {
         // An overlay cannot make pixels transparent, a scaled one would not

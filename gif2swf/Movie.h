@@ -1,12 +1,13 @@
 #pragma once
 // Turns composited pictures into SWF tags. The first picture of each input
-// is a full bitmap at depth 1; later ones add only the changed rectangle on
-// top (unchanged pixels transparent) as long as that stays exact, that is
-// until a picture makes a visible pixel transparent (or partly so), or too many layers
-// pile up. A change of most of the canvas becomes a full bitmap when that
-// fits a colour table (it clears the layers for free). An unchanged picture
-// adds no tags at all, nor does an input whose first picture is the one
-// the input before ended with.
+// is a full bitmap at depth 1 (a kept JPEG: its bytes as DefineBitsJPEG2, a
+// tile per depth from 1 up; a turned picture: turned by its matrix); later
+// ones add only the changed rectangle on top (unchanged pixels transparent)
+// as long as that stays exact, that is until a picture makes a visible pixel
+// transparent (or partly so), or too many layers pile up. A change of most
+// of the canvas becomes a full bitmap when that fits a colour table (it
+// clears the layers for free). An unchanged picture adds no tags at all, nor
+// does an input whose first picture is the one the input before ended with.
 
 #include <cstdint>
 #include <functional>
@@ -91,7 +92,7 @@ private:
         std::size_t tags = 0;
         std::size_t pictures = 0;
         bool placed = false;
-        Placement shown;
+        Matrix shown;
         int topDepth = 1;
         std::size_t layerArea = 0;
         std::uint32_t nextId = 1;
@@ -108,7 +109,7 @@ private:
     bool newInput_ = true;
     Placement placement_;    // of the current input
     bool placed_ = false;    // something is at depth 1
-    Placement shown_;        // how it is placed
+    Matrix shown_;           // how it is placed
     int topDepth_ = 1;       // highest depth in use
     std::size_t layerArea_ = 0;  // pixels of the layers above depth 1
     std::uint32_t nextId_ = 1;
@@ -120,7 +121,11 @@ private:
 
     // 0 when `indexedOnly` and the picture needs an ARGB bitmap.
     std::uint16_t DefineBitmapShape(const PixelView& image, bool indexedOnly = false);
+    std::uint16_t DefineJpegShape(const KeptJpeg& part);
     bool PutFull(const Picture& picture, bool indexedOnly = false);
+    // Shows parts[i] (a shape id and its matrix) at depth 1 + i and nothing
+    // above them.
+    void ShowParts(const std::vector<std::pair<std::uint16_t, Matrix>>& parts);
     bool ShowsAlready(const Picture& picture) const;
     void PutOverlay(const Picture& picture);
 };

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 
 namespace gif2swf {
@@ -48,19 +49,45 @@ struct Delay {
     std::uint32_t den = 100;
 };
 
-// One composited picture: straight-alpha ARGB on a canvas that starts
-// transparent, as browsers show the file. Pointers stay valid until the
-// reader's next Next() or its end.
+// How a picture is turned to be seen upright, numbered as EXIF numbers it:
+// the stored picture is mirrored left to right (2), turned half round (3),
+// mirrored top to bottom (4), mirrored along its main diagonal (5), turned
+// a quarter clockwise (6), mirrored along its other diagonal (7) or turned
+// a quarter anticlockwise (8).
+enum class Orientation : std::uint8_t {
+    kAsStored = 1,
+    kMirrored,
+    kHalfTurn,
+    kFlipped,
+    kTransposed,
+    kQuarterClockwise,
+    kTransversed,
+    kQuarterAnticlockwise,
+};
+
+// Orientations 5 to 8 swap width and height.
+inline bool SwapsSides(Orientation o) { return o >= Orientation::kTransposed; }
+
+// Part of a picture kept as its file encodes it, for players to decode
+// themselves: a whole JPEG stream (SOI to EOI) and the area it covers in
+// the stored picture. A picture may be made of several (tiles).
+struct KeptJpeg {
+    std::span<const std::uint8_t> bytes;
+    Rect area;
+};
+
+// One picture: straight-alpha ARGB on a canvas that starts transparent, as
+// browsers show the file, or a JPEG kept as it is. Pointers stay valid
+// until the reader's next Next() or its end.
 //
-// A JPEG kept as it is will not be decoded: its reader will leave `canvas`
-// null and give the file's own bytes, their size and the EXIF orientation
-// in a member of its own; the movie builder then stores those bytes
-// (DefineBitsJPEG2) and turns the orientation into the placement matrix.
-// A kept picture is always a whole picture (no `changed`, no `before`).
+// A JPEG kept as it is has no `canvas`: its `kept` parts cover width x
+// height, and the movie builder stores their bytes (DefineBitsJPEG2). A
+// kept or turned picture is always a whole picture (no `changed`, no
+// `before`).
 struct Picture {
     int index = 0;                          // 0-based frame number in the file
     const std::uint32_t* canvas = nullptr;  // width x height, 0xAARRGGBB
-    int width = 0;
+    int width = 0;                          // as stored, before `orientation`
     int height = 0;
     Delay delay;  // as the file writes it
     // Pixels that differ from the previous picture (empty: identical).
@@ -72,6 +99,12 @@ struct Picture {
     // Not kept for the first picture (it would be a transparent canvas).
     const std::uint32_t* before = nullptr;
     Rect beforeRect;
+    std::span<const KeptJpeg> kept;
+    // How the movie turns the picture (a JPEG's EXIF orientation).
+    Orientation orientation = Orientation::kAsStored;
+
+    // The size as seen, after `orientation`.
+    Size Shown() const { return SwapsSides(orientation) ? Size{height, width} : Size{width, height}; }
 };
 
 }  // namespace gif2swf

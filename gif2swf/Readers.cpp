@@ -3,6 +3,7 @@
 #include "gif2swf/GifReader.h"
 #include "gif2swf/PngReader.h"
 #include "gif2swf/WebpReader.h"
+#include "gif2swf/JpegReader.h"
 
 namespace gif2swf {
 
@@ -13,6 +14,7 @@ constexpr const ReaderFormat* kFormats[] = {
     &kGifFormat,
     &kPngFormat,
     &kWebpFormat,
+    &kJpegFormat,
 };
 
 std::string NotReadReason(std::span<const ReaderFormat* const> formats)

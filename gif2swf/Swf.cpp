@@ -77,19 +77,23 @@ void PutRect(Bytes& out, std::int32_t xmin, std::int32_t xmax, std::int32_t ymin
 
 namespace {
 
-void WriteMatrix(BitWriter& w, std::int32_t scaleX, std::int32_t scaleY, std::int32_t tx,
-                 std::int32_t ty)
+// A flag, then, when set, the bit count of a pair of signed values and the pair.
+void WritePair(BitWriter& w, bool present, std::int32_t a, std::int32_t b)
 {
-    if (scaleX == 65536 && scaleY == 65536) {
-        w.Unsigned(1, 0);
-    } else {
-        const unsigned n = SignedBits({scaleX, scaleY});
-        w.Unsigned(1, 1);
-        w.Unsigned(5, n);
-        w.Signed(n, scaleX);
-        w.Signed(n, scaleY);
-    }
-    w.Unsigned(1, 0);  // no rotation
+    w.Unsigned(1, present ? 1 : 0);
+    if (!present)
+        return;
+    const unsigned n = SignedBits({a, b});
+    w.Unsigned(5, n);
+    w.Signed(n, a);
+    w.Signed(n, b);
+}
+
+void WriteMatrix(BitWriter& w, const Matrix& m)
+{
+    WritePair(w, m.scaleX != 65536 || m.scaleY != 65536, m.scaleX, m.scaleY);
+    WritePair(w, m.rotate0 != 0 || m.rotate1 != 0, m.rotate0, m.rotate1);
+    const std::int32_t tx = m.translateX, ty = m.translateY;
     const unsigned n = (tx == 0 && ty == 0) ? 0 : SignedBits({tx, ty});
     w.Unsigned(5, n);
     w.Signed(n, tx);
@@ -98,12 +102,16 @@ void WriteMatrix(BitWriter& w, std::int32_t scaleX, std::int32_t scaleY, std::in
 
 }  // namespace
 
-void PutMatrix(Bytes& out, std::int32_t scaleX, std::int32_t scaleY, std::int32_t translateX,
-               std::int32_t translateY)
+void PutMatrix(Bytes& out, const Matrix& m)
 {
     BitWriter w(out);
-    WriteMatrix(w, scaleX, scaleY, translateX, translateY);
+    WriteMatrix(w, m);
     w.Flush();
+}
+
+void PutMatrix(Bytes& out, std::int32_t scaleX, std::int32_t scaleY, std::int32_t translateX, std::int32_t translateY)
+{
+    PutMatrix(out, Matrix{scaleX, scaleY, 0, 0, translateX, translateY});
 }
 
 void PutTagHeader(Bytes& out, std::uint16_t code, std::size_t length, bool forceLong)
@@ -173,31 +181,41 @@ void PutDefineShape(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, i
 
 namespace {
 
-void PutPlaceWithMatrix(Bytes& out, std::uint8_t flags, std::uint16_t depth, std::uint16_t characterId,
-                        std::int32_t scaleX, std::int32_t scaleY, std::int32_t translateX, std::int32_t translateY)
+void PutPlaceWithMatrix(Bytes& out, std::uint8_t flags, std::uint16_t depth, std::uint16_t characterId, const Matrix& m)
 {
     Bytes body;
     PutU8(body, flags);
     PutU16(body, depth);
     PutU16(body, characterId);
-    PutMatrix(body, scaleX, scaleY, translateX, translateY);
+    PutMatrix(body, m);
     PutTag(out, tag::kPlaceObject2, body);
 }
 
+constexpr std::uint8_t kHasMatrixHasCharacter = 0x06;
+constexpr std::uint8_t kHasMatrixHasCharacterMove = 0x07;
+
 }  // namespace
+
+void PutPlaceNew(Bytes& out, std::uint16_t depth, std::uint16_t characterId, const Matrix& m)
+{
+    PutPlaceWithMatrix(out, kHasMatrixHasCharacter, depth, characterId, m);
+}
+
+void PutPlaceMoved(Bytes& out, std::uint16_t depth, std::uint16_t characterId, const Matrix& m)
+{
+    PutPlaceWithMatrix(out, kHasMatrixHasCharacterMove, depth, characterId, m);
+}
 
 void PutPlaceNew(Bytes& out, std::uint16_t depth, std::uint16_t characterId, std::int32_t scaleX, std::int32_t scaleY,
                  std::int32_t translateX, std::int32_t translateY)
 {
-    constexpr std::uint8_t kHasMatrixHasCharacter = 0x06;
-    PutPlaceWithMatrix(out, kHasMatrixHasCharacter, depth, characterId, scaleX, scaleY, translateX, translateY);
+    PutPlaceNew(out, depth, characterId, Matrix{scaleX, scaleY, 0, 0, translateX, translateY});
 }
 
 void PutPlaceMoved(Bytes& out, std::uint16_t depth, std::uint16_t characterId, std::int32_t scaleX, std::int32_t scaleY,
                    std::int32_t translateX, std::int32_t translateY)
 {
-    constexpr std::uint8_t kHasMatrixHasCharacterMove = 0x07;
-    PutPlaceWithMatrix(out, kHasMatrixHasCharacterMove, depth, characterId, scaleX, scaleY, translateX, translateY);
+    PutPlaceMoved(out, depth, characterId, Matrix{scaleX, scaleY, 0, 0, translateX, translateY});
 }
 
 void PutPlaceReplace(Bytes& out, std::uint16_t depth, std::uint16_t characterId)
@@ -214,6 +232,13 @@ void PutRemoveObject2(Bytes& out, std::uint16_t depth)
     Bytes body;
     PutU16(body, depth);
     PutTag(out, tag::kRemoveObject2, body);
+}
+
+void PutDefineBitsJpeg2(Bytes& out, std::uint16_t id, std::span<const std::uint8_t> jpeg)
+{
+    PutTagHeader(out, tag::kDefineBitsJpeg2, 2 + jpeg.size(), true);
+    PutU16(out, id);
+    out.insert(out.end(), jpeg.begin(), jpeg.end());
 }
 
 namespace {

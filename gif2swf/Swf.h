@@ -20,6 +20,7 @@ constexpr std::uint16_t kShowFrame = 1;
 constexpr std::uint16_t kDefineShape = 2;
 constexpr std::uint16_t kSetBackgroundColor = 9;
 constexpr std::uint16_t kDoAction = 12;
+constexpr std::uint16_t kDefineBitsJpeg2 = 21;
 constexpr std::uint16_t kPlaceObject2 = 26;
 constexpr std::uint16_t kRemoveObject2 = 28;
 constexpr std::uint16_t kDefineBitsLossless2 = 36;
@@ -57,8 +58,21 @@ unsigned SignedBits(std::initializer_list<std::int32_t> values);
 void PutRect(Bytes& out, std::int32_t xmin, std::int32_t xmax, std::int32_t ymin,
              std::int32_t ymax);
 
-// MATRIX with an optional scale (16.16 fixed point, 65536 = 1) and a
-// translation in twips. A scale of exactly 65536 on both axes is left out.
+// A MATRIX: x' = scaleX x + rotate1 y + translateX and
+// y' = rotate0 x + scaleY y + translateY, the factors in 16.16 fixed point
+// (65536 = 1), the translation in twips.
+struct Matrix {
+    std::int32_t scaleX = 65536;
+    std::int32_t scaleY = 65536;
+    std::int32_t rotate0 = 0;
+    std::int32_t rotate1 = 0;
+    std::int32_t translateX = 0;
+    std::int32_t translateY = 0;
+    bool operator==(const Matrix&) const = default;
+};
+
+// A scale of exactly 65536 on both axes and a rotation of 0 are left out.
+void PutMatrix(Bytes& out, const Matrix& m);
 void PutMatrix(Bytes& out, std::int32_t scaleX, std::int32_t scaleY, std::int32_t translateX,
                std::int32_t translateY);
 
@@ -88,7 +102,13 @@ void PutPlaceReplace(Bytes& out, std::uint16_t depth, std::uint16_t characterId)
 // depth and places it anew.
 void PutPlaceMoved(Bytes& out, std::uint16_t depth, std::uint16_t characterId, std::int32_t scaleX, std::int32_t scaleY,
                    std::int32_t translateX, std::int32_t translateY);
+// The same three with any matrix.
+void PutPlaceNew(Bytes& out, std::uint16_t depth, std::uint16_t characterId, const Matrix& m);
+void PutPlaceMoved(Bytes& out, std::uint16_t depth, std::uint16_t characterId, const Matrix& m);
 void PutRemoveObject2(Bytes& out, std::uint16_t depth);
+
+// DefineBitsJPEG2 holding `jpeg` as it is (long header).
+void PutDefineBitsJpeg2(Bytes& out, std::uint16_t id, std::span<const std::uint8_t> jpeg);
 
 // ActionScript for the last frame: stop after `plays` plays (plays >= 1).
 Bytes StopAfterPlaysAction(std::uint32_t plays);

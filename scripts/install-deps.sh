@@ -6,8 +6,8 @@
 #                AT-SPI, gdbus and pyatspi for the end-to-end tests, GNU
 #                parallel for the README's examples, ImageMagick and Qt's
 #                GTK theme for the screenshots,
-#                ffmpeg, Pillow, apngdis, Chromium and Node.js for the
-#                player checks, clang
+#                ffmpeg, Pillow, apngdis, djpeg, Chromium and Node.js for
+#                the player checks, clang
 #                for the fuzz targets), twm for the demo video script, and
 #                what making and checking the package needs (dpkg-dev for
 #                its dependencies, lintian, the desktop entry, AppStream
@@ -15,10 +15,10 @@
 set -eu
 
 BUILD_PKGS="g++ make cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgif-dev libpng-dev libdeflate-dev libwebp-dev zlib1g-dev
+  qt6-base-dev qt6-qpa-plugins libgif-dev libpng-dev libjpeg62-turbo-dev libdeflate-dev libwebp-dev zlib1g-dev
   libgtest-dev libbenchmark-dev fonts-crosextra-carlito"
 TEST_PKGS="xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core libglib2.0-bin python3-pyatspi twm
-  parallel imagemagick qt6-gtk-platformtheme ffmpeg python3 python3-pil apngdis webp chromium nodejs npm clang libclang-rt-14-dev
+  parallel imagemagick qt6-gtk-platformtheme ffmpeg python3 python3-pil apngdis webp libjpeg-turbo-progs chromium nodejs npm clang libclang-rt-14-dev
   dpkg-dev fakeroot file lintian desktop-file-utils appstream mandoc groff-base"
 
 pkgs=$BUILD_PKGS

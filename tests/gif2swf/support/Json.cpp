@@ -143,4 +143,13 @@ Json ReadJsonFile(const std::string& path)
     return ParseJson(ss.str());
 }
 
+const Json& CorpusEntry(const std::string& corpus, const std::string& folder, const std::string& name)
+{
+    static std::map<std::string, Json> files;
+    const std::string path = corpus + "/" + folder + "/expected.json";
+    if (files.count(path) == 0)
+        files[path] = ReadJsonFile(path);
+    return files[path]["files"][name];
+}
+
 }  // namespace gif2swf::test

@@ -29,4 +29,8 @@ struct Json {
 Json ParseJson(const std::string& text);
 Json ReadJsonFile(const std::string& path);
 
+// The entry of file `name` in a corpus's FOLDER/expected.json ("files"),
+// each file read once.
+const Json& CorpusEntry(const std::string& corpus, const std::string& folder, const std::string& name);
+
 }  // namespace gif2swf::test

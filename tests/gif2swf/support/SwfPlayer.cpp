@@ -1,5 +1,7 @@
 #include "support/SwfPlayer.h"
 
+#include "support/Jpeg.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -51,8 +53,9 @@ private:
     bool fail_ = false;
 };
 
+// x' = sx x + r1 y + tx, y' = r0 x + sy y + ty
 struct Matrix {
-    double sx = 1, sy = 1;
+    double sx = 1, sy = 1, r0 = 0, r1 = 0;
     std::int32_t tx = 0, ty = 0;
 };
 
@@ -66,8 +69,8 @@ Matrix ReadMatrix(Reader& r)
     }
     if (r.Bits(1)) {
         const unsigned n = r.Bits(5);
-        r.SBits(n);
-        r.SBits(n);
+        m.r0 = r.SBits(n) / 65536.0;
+        m.r1 = r.SBits(n) / 65536.0;
     }
     const unsigned n = r.Bits(5);
     m.tx = r.SBits(n);
@@ -149,16 +152,28 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
     std::vector<int> added;
     auto draw = [&](const Placed& placed) {
         const Bitmap& b = bitmaps[shapes[placed.shape]];
-        // Only the stage pixels the bitmap can reach.
-        const int x0 = std::max(0, static_cast<int>(std::floor(placed.m.tx / 20.0)) - 1);
-        const int y0 = std::max(0, static_cast<int>(std::floor(placed.m.ty / 20.0)) - 1);
-        const int x1 = std::min(m.stageWidth, static_cast<int>(std::ceil((placed.m.tx + b.w * 20.0 * placed.m.sx) / 20.0)) + 1);
-        const int y1 = std::min(m.stageHeight, static_cast<int>(std::ceil((placed.m.ty + b.h * 20.0 * placed.m.sy) / 20.0)) + 1);
+        const Matrix& mx = placed.m;
+        // Only the stage pixels the bitmap can reach: its turned corners' box.
+        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        for (const double cx : {0.0, b.w * 20.0})
+            for (const double cy : {0.0, b.h * 20.0}) {
+                const double X = mx.sx * cx + mx.r1 * cy + mx.tx, Y = mx.r0 * cx + mx.sy * cy + mx.ty;
+                left = std::min(left, X), right = std::max(right, X), top = std::min(top, Y),
+                bottom = std::max(bottom, Y);
+            }
+        const int x0 = std::max(0, static_cast<int>(std::floor(left / 20)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(top / 20)) - 1);
+        const int x1 = std::min(m.stageWidth, static_cast<int>(std::ceil(right / 20)) + 1);
+        const int y1 = std::min(m.stageHeight, static_cast<int>(std::ceil(bottom / 20)) + 1);
+        const double det = mx.sx * mx.sy - mx.r0 * mx.r1;
+        if (det == 0)
+            return;
         for (int Y = y0; Y < y1; ++Y)
             for (int X = x0; X < x1; ++X) {
                 // Nearest bitmap pixel under the stage pixel's centre.
-                const double bx = ((X * 20.0 + 10) - placed.m.tx) / (20.0 * placed.m.sx);
-                const double by = ((Y * 20.0 + 10) - placed.m.ty) / (20.0 * placed.m.sy);
+                const double dx = X * 20.0 + 10 - mx.tx, dy = Y * 20.0 + 10 - mx.ty;
+                const double bx = (mx.sy * dx - mx.r1 * dy) / det / 20.0;
+                const double by = (mx.sx * dy - mx.r0 * dx) / det / 20.0;
                 const int ix = static_cast<int>(std::floor(bx));
                 const int iy = static_cast<int>(std::floor(by));
                 if (ix < 0 || iy < 0 || ix >= b.w || iy >= b.h)
@@ -337,6 +352,20 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
             }
             ++m.bitmaps;
             bitmaps[id] = std::move(b);
+            break;
+        }
+        case 21: {  // DefineBitsJPEG2, decoded as djpeg does
+            if (!longForm)
+                problem("bitmap tag with a short header");
+            const int id = static_cast<int>(r.U16());
+            const std::vector<std::uint8_t> jpeg(body.begin() + static_cast<long>(r.Pos()),
+                                                 body.begin() + static_cast<long>(start + len));
+            const JpegImage image = ReadJpeg(jpeg);
+            if (image.width == 0)
+                problem("a JPEG that does not decode: " + image.error);
+            bitmaps[id] = Bitmap{image.width, image.height, image.px};
+            m.jpegs.push_back(jpeg);
+            ++m.bitmaps;
             break;
         }
         case 69:

@@ -21,6 +21,7 @@ struct PlayedMovie {
     std::vector<std::vector<std::uint32_t>> frames;  // straight 0xAARRGGBB, stage size
     int bitmaps = 0;
     int indexedBitmaps = 0;
+    std::vector<std::vector<std::uint8_t>> jpegs;  // DefineBitsJPEG2 data, in file order
     std::vector<std::uint8_t> actions;  // DoAction bodies, concatenated
     int actionFrame = -1;               // 0-based frame of the DoAction
     std::vector<std::string> problems;  // empty for a sound movie

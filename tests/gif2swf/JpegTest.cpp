@@ -1,0 +1,110 @@
+// JPEG input on files made here: kept as it is and turned by the placement
+// matrix, among GIFs and scaled; refused before decoding when too large;
+// failing cleanly wherever it is cut off.
+#include <gtest/gtest.h>
+
+#include "gif2swf/CommandLine.h"
+#include "support/Convert.h"
+#include "support/GifBuilder.h"
+#include "support/Jpeg.h"
+
+namespace gif2swf::test {
+namespace {
+
+// A photo-like test card: no two neighbours alike.
+std::vector<std::uint32_t> Card(int width, int height)
+{
+    std::vector<std::uint32_t> px;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            px.push_back(static_cast<std::uint32_t>((x * 70 % 256) << 16 | (y * 90 % 256) << 8 | ((x + y) * 40 % 256)));
+    return px;
+}
+
+Options ForcedRate()
+{
+    Options o;
+    o.rate88 = 256;
+    return o;
+}
+
+TEST(Jpeg, KeptAsItIsOrDecodedAndTurnedAsItsExifSays)
+{
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        // Arithmetic coding, which players do not read, is decoded and
+        // stored lossless, and turned by the same matrix.
+        const bool decoded = orientation % 3 == 0;
+        const auto jpeg = WriteJpeg(24, 16, Card(24, 16), {95, orientation == 4, orientation, decoded});
+        const Converted r = ConvertInMemory({jpeg}, ForcedRate());
+        ASSERT_EQ(r.error, "") << orientation;
+        EXPECT_EQ(r.movie.problems, std::vector<std::string>{}) << orientation;
+        // Byte for byte; a browser would turn it again by its EXIF segment.
+        if (decoded) {
+            EXPECT_TRUE(r.movie.jpegs.empty()) << orientation;
+        } else {
+            ASSERT_EQ(r.movie.jpegs.size(), 1u);
+            EXPECT_EQ(r.movie.jpegs[0], orientation == 1 ? jpeg : WithoutExif(jpeg)) << orientation;
+        }
+        const JpegImage shown = Turned(ReadJpeg(jpeg), orientation);
+        EXPECT_EQ(r.movie.stageWidth, shown.width);
+        EXPECT_EQ(r.movie.stageHeight, shown.height);
+        EXPECT_EQ(r.movie.frames, std::vector<std::vector<std::uint32_t>>{shown.px}) << orientation;
+    }
+}
+
+TEST(Jpeg, APhotoAmongGifsIsAWholePictureScaledLikeThem)
+{
+    const auto red = GifBuilder(2, 2, Palette({0xFF0000, 0})).Image(0, 0, 2, 2, {0, 0, 0, 0}).Finish();
+    const auto green = GifBuilder(2, 2, Palette({0x00FF00, 0})).Image(0, 0, 2, 2, {0, 0, 0, 0}).Finish();
+    const auto jpeg = WriteJpeg(4, 2, Card(4, 2), {95, false, 6});  // seen 2 wide, 4 high
+    Options o = ForcedRate();
+    o.width = 4;  // twice the widest
+    const Converted r = ConvertInMemory({red, jpeg, green}, o);
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.movie.problems, std::vector<std::string>{});
+    ASSERT_EQ(r.movie.stageWidth, 4);
+    ASSERT_EQ(r.movie.stageHeight, 8);
+    const JpegImage photo = Turned(ReadJpeg(jpeg), 6);
+    std::vector<std::uint32_t> seen(32, 0), first(32, 0), last(32, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const auto i = static_cast<std::size_t>(y * 4 + x);
+            seen[i] = photo.px[static_cast<std::size_t>(y / 2 * 2 + x / 2)];
+            if (y < 4) {
+                first[i] = 0xFFFF0000;
+                last[i] = 0xFF00FF00;
+            }
+        }
+    EXPECT_EQ(r.movie.frames, (std::vector<std::vector<std::uint32_t>>{first, seen, last}));
+}
+
+TEST(Jpeg, TooLargeIsRefusedBeforeAnythingIsDecoded)
+{
+    // A frame header declaring 65535 x 65535 pixels and nothing after it:
+    // three components are kept as they are, four (CMYK) would be decoded.
+    for (const std::uint8_t components : {3, 4}) {
+        std::vector<std::uint8_t> bomb = {0xFF, 0xD8, 0xFF, 0xC0, 0,    static_cast<std::uint8_t>(8 + 3 * components),
+                                          8,    0xFF, 0xFF, 0xFF, 0xFF, components};
+        for (std::uint8_t c = 1; c <= components; ++c)
+            bomb.insert(bomb.end(), {c, 0x11, 0});
+        const char* reason = "canvas of 65535\u00d765535 pixels exceeds the 100-megapixel limit";
+        EXPECT_EQ(ConvertInMemory({bomb}).error, reason);
+        Options scaled;
+        scaled.width = 100;
+        EXPECT_EQ(ConvertInMemory({bomb}, scaled).error, reason);
+    }
+}
+
+TEST(Jpeg, ACutOffFileFailsWhereverItIsCut)
+{
+    const auto jpeg = WriteJpeg(20, 12, Card(20, 12), {90, true, 6});
+    for (std::size_t cut = 3; cut < jpeg.size(); ++cut) {
+        const Converted r =
+            ConvertInMemory({std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + static_cast<long>(cut))});
+        EXPECT_EQ(r.error.rfind("truncated", 0), 0u) << "cut at " << cut << ": " << r.error;
+        EXPECT_TRUE(r.swf.empty());
+    }
+}
+
+}  // namespace
+}  // namespace gif2swf::test
