@@ -39,15 +39,15 @@ QString ManyToOneOutputPath(const QString& outputFolder)
     return CollapseRootSeparator(JoinPath(outputFolder, QStringLiteral("output.swf")));
 }
 
-ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText,
-                            const QString& outputFolder, const QString& applicationFolder)
+ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText, const QString& outputFolder,
+                            const QString& applicationFolder, const SlideSize& slides)
 {
     const QString outputPath = ManyToOneOutputPath(outputFolder);
-    return ManyToOneJob(queue, RateText(delayText), outputPath, applicationFolder);
+    return ManyToOneJob(queue, StillSecondsText(delayText), slides, outputPath, applicationFolder);
 }
 
-ConversionJob ManyToOneJob(const QStringList& queue, const QString& rate, const QString& outputPath,
-                           const QString& applicationFolder)
+ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const SlideSize& slides,
+                           const QString& outputPath, const QString& applicationFolder)
 {
     ConversionJob job;
     job.outputPath = outputPath;
@@ -55,14 +55,16 @@ ConversionJob ManyToOneJob(const QStringList& queue, const QString& rate, const 
     for (const QString& entry : queue)
         fileList += QuotedListItem(entry);
     job.program = ConverterPath(applicationFolder);
-    job.commandLine = Quoted(job.program) + QStringLiteral(" -r ") + rate + u' ' + fileList
-                      + QStringLiteral(" -o ") + Quoted(job.outputPath);
+    const QStringList options =
+        QStringList{QStringLiteral("--still"), stillSeconds} + SlideSizeArguments(slides) + QStringList{QStringLiteral("--summary")};
+    job.commandLine = Quoted(job.program) + u' ' + options.join(u' ') + u' ' + fileList + QStringLiteral(" -o ")
+                      + Quoted(job.outputPath);
     // The inputs never travel as arguments: neither their number nor their
     // length can reach the argument-size limit, and a name starting with
     // "-" cannot pass for an option. One unreadable file leaves only
     // itself out of the movie; the converter names it.
-    job.arguments = QStringList{QStringLiteral("-r"), rate, QStringLiteral("-o"), job.outputPath,
-                                QStringLiteral("--keep-going"), QStringLiteral("--files0-from"), QStringLiteral("-")};
+    job.arguments = options + QStringList{QStringLiteral("-o"), job.outputPath, QStringLiteral("--keep-going"),
+                                          QStringLiteral("--files0-from"), QStringLiteral("-")};
     job.standardInput = NulTerminatedList(queue);
     return job;
 }

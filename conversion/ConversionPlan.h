@@ -3,6 +3,8 @@
 // file each is expected to produce. Pure text work: nothing is read from
 // disk and nothing is started.
 
+#include "conversion/SlideSize.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -36,14 +38,16 @@ QString ConverterPath(const QString& applicationFolder);
 // Output folder + separator + "output.swf", collapsed.
 QString ManyToOneOutputPath(const QString& outputFolder);
 
-// The many-to-one job: `-r RATE -o OUTPUT --keep-going --files0-from -`
-// with the queue on standard input. Throws DivisionByZeroError when the
-// delay reads as 0.
-ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText,
-                            const QString& outputFolder, const QString& applicationFolder);
-// The same job writing to `outputPath` at the rate text `rate`.
-ConversionJob ManyToOneJob(const QStringList& queue, const QString& rate, const QString& outputPath,
-                           const QString& applicationFolder);
+// The many-to-one job, a slideshow: `--still SECONDS` (each still picture
+// stays the delay, animations keep their own timing), the slide size's
+// options, `--summary -o OUTPUT --keep-going --files0-from -` with the
+// queue on standard input. Throws DivisionByZeroError when the delay reads
+// as 0.
+ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText, const QString& outputFolder,
+                            const QString& applicationFolder, const SlideSize& slides = {});
+// The same job writing to `outputPath`, stills lasting `stillSeconds`.
+ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const SlideSize& slides,
+                           const QString& outputPath, const QString& applicationFolder);
 
 // The entry's file name without its extension: the text after the last
 // separator, cut at its last "." unless that dot is the first character

@@ -249,7 +249,8 @@ std::vector<NumberedStep> StartSteps::Table()
         {126, [this] { return ++i_ <= n_ ? 116 : kNextStep; }, {116}},
         {128, [this] {
              outcome_.attempted = static_cast<int>(fileList_.size());
-             job_ = ManyToOneJob(fileList_, RateText(options_.DelayText()), outputPath_, applicationFolder_);
+             job_ = ManyToOneJob(fileList_, StillSecondsText(options_.DelayText()), options_.Slides(), outputPath_,
+                                 applicationFolder_);
              return kNextStep;
          }},
         {132, [this] {
@@ -268,6 +269,7 @@ std::vector<NumberedStep> StartSteps::Table()
                  return 172;
              }
              SortConverterReport();
+             outcome_.summary = SummaryLine(result_.output);
              Show(ManyToOneDoneMessage(outputPath_, outcome_), outputPath_, outputPath_);
              return 172;
          }, {172}, 172},

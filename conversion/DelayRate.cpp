@@ -87,4 +87,12 @@ QString RateText(const QString& delayText, const QLocale& locale)
     return FormatRate(1.0 / delay);
 }
 
+QString StillSecondsText(const QString& delayText, const QLocale& locale)
+{
+    const double delay = ReadDelayValue(delayText, locale);
+    if (delay == 0.0)
+        throw DivisionByZeroError();
+    return FormatRate(delay);
+}
+
 }  // namespace gp

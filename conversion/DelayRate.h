@@ -1,5 +1,6 @@
 #pragma once
-// The many-to-one frame rate: 1 / delay, from the delay text as typed.
+// The many-to-one frame rate, 1 / delay, and the time a still stays, from
+// the delay text as typed.
 
 #include <QLocale>
 #include <QString>
@@ -23,5 +24,10 @@ QString FormatRate(double rate);
 // FormatRate(1 / ReadDelayValue(delayText)); throws DivisionByZeroError
 // when the delay reads as 0.
 QString RateText(const QString& delayText, const QLocale& locale = QLocale());
+
+// How long each still picture of a many-to-one movie stays, in seconds:
+// the delay as FormatRate writes numbers. Throws DivisionByZeroError when
+// the delay reads as 0, as the rate it stands for would.
+QString StillSecondsText(const QString& delayText, const QLocale& locale = QLocale());
 
 }  // namespace gp

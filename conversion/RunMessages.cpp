@@ -88,9 +88,17 @@ void AppendNamingLists(QString& text, const RunOutcome& outcome)
 
 QString NoFilesMessage() { return QStringLiteral("No files added."); }
 
+QString SummaryLine(const QString& output)
+{
+    constexpr qsizetype kLongestLine = 200;
+    return output.section(u'\n', 0, 0).trimmed().left(kLongestLine);
+}
+
 QString ManyToOneDoneMessage(const QString& outputPath, const RunOutcome& outcome)
 {
     QString text = QStringLiteral("Done.\n\nSWF file created: ") + outputPath;
+    if (!outcome.summary.isEmpty())
+        text += u'\n' + outcome.summary;
     AppendList(text, QStringLiteral("%1 of %2 files could not be read and were left out:")
                          .arg(outcome.leftOut.size()).arg(outcome.attempted), outcome.leftOut);
     if (!outcome.keptOutput.isEmpty())

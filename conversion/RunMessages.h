@@ -26,12 +26,14 @@ struct RunOutcome {
     QList<EntryNote> renamed;   // saved under a numbered name
     QList<EntryNote> skipped;   // not converted, since the output exists
     QString keptOutput;         // many to one: the earlier movie that was kept
+    QString summary;            // many to one: the movie's size and length, as the converter sums it up
 };
 
 QString NoFilesMessage();
 
 // "Done." CR CR "SWF file created: " and the path, then what the outcome
-// says: the files left out of the movie, the earlier movie kept.
+// says: the movie's size and length on the next line, the files left out
+// of the movie, the earlier movie kept.
 QString ManyToOneDoneMessage(const QString& outputPath, const RunOutcome& outcome = {});
 // "Done." CR CR "Output SWF files are located in " and the folder text,
 // then the files renamed or skipped.
@@ -63,6 +65,10 @@ QString ManyToOneSkippedMessage(const QString& outputPath);
 // counts as nothing: its failure was reported already).
 QString FailureReason(const RunResult& result, const QString& program, int maxLines,
                       const QString& input = {});
+
+// The first line of what the converter wrote to standard output, at most
+// a line's worth of it: the summary `--summary` asks for.
+QString SummaryLine(const QString& output);
 
 // The inputs the converter named in "gif2swf: INPUT: REASON" lines, for
 // INPUT among `inputs`, in the order named; warnings are not counted.

@@ -2,6 +2,8 @@
 // What a conversion run reads from the options panel, each value at the step
 // that needs it, and the one value the output-folder button writes back.
 
+#include "conversion/SlideSize.h"
+
 #include <QString>
 
 namespace gp {
@@ -24,6 +26,7 @@ public:
     virtual QString DelayText() const = 0;         // Text1
     virtual QString OutputFolderText() const = 0;  // Text2
     virtual ExistingOutput IfOutputExists() const = 0;  // Combo1
+    virtual SlideSize Slides() const = 0;                // Combo2
     // Writes Text2 the way typing would, so its change handling saves it.
     virtual void SetOutputFolderText(const QString& text) = 0;
 };

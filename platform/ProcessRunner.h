@@ -23,6 +23,7 @@ struct RunResult {
     bool started = false;
     bool crashed = false;
     QString errorOutput;     // what it wrote to standard error (first MiB)
+    QString output;          // what it wrote to standard output (first MiB)
     QString startError;      // why it could not start: the system's message for the errno
 };
 
@@ -38,7 +39,7 @@ QStringList SplitCommandLine(const QString& commandLine);
 
 // Runs `program` with `arguments` (never re-split) and waits for its end.
 // Standard input receives `standardInput` and then its end (none at all
-// when empty); standard output is closed; standard error is captured.
+// when empty); standard output and standard error are captured.
 RunResult RunProgram(const QString& program, const QStringList& arguments,
                      std::optional<int> windowStyle = std::nullopt, const QByteArray& standardInput = {});
 

@@ -19,7 +19,8 @@ namespace gp {
 
 namespace {
 
-// Enough for a line about every input of a long queue that was left out.
+// Enough for a line about every input of a long queue that was left out;
+// standard output gets the same.
 constexpr qsizetype kErrorOutputLimit = 1024 * 1024;
 constexpr int kGraceMs = 2000;
 
@@ -87,7 +88,6 @@ StartedProgram::StartedProgram(const QString& program, const QStringList& argume
     process_->setArguments(arguments);
     if (standardInput.isEmpty())
         process_->setStandardInputFile(QProcess::nullDevice());
-    process_->setStandardOutputFile(QProcess::nullDevice());
 #ifdef __linux__
     // A converter must not outlive the program that started it, even when
     // that one is killed: it would go on writing into the user's folder.
@@ -100,6 +100,8 @@ StartedProgram::StartedProgram(const QString& program, const QStringList& argume
 #endif
     QObject::connect(process_.get(), &QProcess::readyReadStandardError, process_.get(),
                      [this] { AppendLimited(result_.errorOutput, process_->readAllStandardError()); });
+    QObject::connect(process_.get(), &QProcess::readyReadStandardOutput, process_.get(),
+                     [this] { AppendLimited(result_.output, process_->readAllStandardOutput()); });
     process_->start(standardInput.isEmpty() ? QIODevice::ReadOnly : QIODevice::ReadWrite);
     if (!process_->waitForStarted(-1)) {
         startFailed(StartErrorNumber(program, process_->errorString()));
@@ -136,6 +138,7 @@ const RunResult& StartedProgram::Result()
 {
     if (!collected_ && process_ && !Running()) {
         AppendLimited(result_.errorOutput, process_->readAllStandardError());
+        AppendLimited(result_.output, process_->readAllStandardOutput());
         result_.crashed = process_->exitStatus() == QProcess::CrashExit;
         result_.exitCode = result_.crashed ? kCrashedExitCode : process_->exitCode();
         collected_ = true;

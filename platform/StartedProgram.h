@@ -20,7 +20,7 @@ class StartedProgram {
 public:
     // Starts `program` with `arguments` (never re-split). Standard input
     // receives `standardInput` as the pipe drains, then its end (none at
-    // all when empty); standard output is closed; standard error is kept.
+    // all when empty); standard output and standard error are kept.
     // The program gets SIGTERM when this process dies, however it dies.
     StartedProgram(const QString& program, const QStringList& arguments, const QByteArray& standardInput = {});
     // A program still running is ended.

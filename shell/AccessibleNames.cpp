@@ -34,6 +34,7 @@ void NameControls(Form1& form)
     // chooses through its label (the buddy); its list of choices needs a
     // name of its own: the label's, without the colon that ends a caption.
     options.Combo1()->view()->setAccessibleName(options.Label2()->text().chopped(1));
+    options.Combo2()->view()->setAccessibleName(options.Label3()->text().chopped(1));
 
     form.ListView1()->setAccessibleName(FileListCaption());
     form.ProgressBar1()->setAccessibleName(QStringLiteral("Conversion progress"));

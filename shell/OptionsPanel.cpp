@@ -77,6 +77,12 @@ void OptionsPanel::Build()
     combo1_ = Make<QComboBox>(this, "Combo1");
     combo1_->addItems({QStringLiteral("Replace it"), QStringLiteral("Keep both"), QStringLiteral("Skip the file")});
     label2_->setBuddy(combo1_);
+    // The stage of a many-to-one movie; the item order is the stored index.
+    label3_ = Make<QLabel>(this, "Label3", QStringLiteral("Slide size (many to one):"));
+    combo2_ = Make<QComboBox>(this, "Combo2");
+    for (const SlideSize& size : SlideSizeChoices())
+        combo2_->addItem(SlideSizeCaption(size));
+    label3_->setBuddy(combo2_);
 
     Place(*frame1_, 240, 480, 7080, 1530);
     option1_->setGeometry(DesignRect(240, 300, 6375, 255));
@@ -89,6 +95,8 @@ void OptionsPanel::Build()
     Place(*pushButton1_, 240, 3060, 7065, 390);
     Place(*label2_, 240, 3630, 2535, 270);
     Place(*combo1_, 2880, 3570, 2400, 390);
+    Place(*label3_, 240, 4110, 2535, 270);
+    Place(*combo2_, 2880, 4050, 2400, 390);
 
     for (QWidget* widget : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
                             static_cast<QWidget*>(option1_), static_cast<QWidget*>(option2_),
@@ -114,6 +122,7 @@ void OptionsPanel::Connect()
     connect(text1_, &QLineEdit::textChanged, this, &OptionsPanel::Text1_Change);
     connect(text2_, &QLineEdit::textChanged, this, &OptionsPanel::Text2_Change);
     connect(combo1_, &QComboBox::currentIndexChanged, this, &OptionsPanel::Combo1_Click);
+    connect(combo2_, &QComboBox::currentIndexChanged, this, &OptionsPanel::Combo2_Click);
     text1_->installEventFilter(this);
 }
 
@@ -123,6 +132,7 @@ void OptionsPanel::Restore()
     text1_->setText(ReadDelay(store_));
     SetMode(ReadMode(store_));
     combo1_->setCurrentIndex(static_cast<int>(ReadIfOutputExists(store_)));
+    combo2_->setCurrentIndex(static_cast<int>(SlideSizeChoices().indexOf(ReadSlideSize(store_))));
 }
 
 void OptionsPanel::SetMode(ConversionMode mode)
@@ -151,6 +161,7 @@ ConversionMode OptionsPanel::Mode() const
 }
 
 ExistingOutput OptionsPanel::IfOutputExists() const { return static_cast<ExistingOutput>(combo1_->currentIndex()); }
+SlideSize OptionsPanel::Slides() const { return SlideSizeAt(combo2_->currentIndex()); }
 QString OptionsPanel::DelayText() const { return text1_->text(); }
 QString OptionsPanel::OutputFolderText() const { return text2_->text(); }
 void OptionsPanel::SetOutputFolderText(const QString& text) { text2_->setText(text); }
@@ -183,6 +194,8 @@ void OptionsPanel::Option2_Click() { SaveMode(); }
 void OptionsPanel::Text1_Change() { store_.Save(setting::Delay, text1_->text()); }
 void OptionsPanel::Text2_Change() { store_.Save(setting::Text2, text2_->text()); }
 void OptionsPanel::Combo1_Click() { store_.Save(setting::Combo1, QString::number(combo1_->currentIndex())); }
+
+void OptionsPanel::Combo2_Click() { store_.Save(setting::Combo2, QString::number(combo2_->currentIndex())); }
 
 void OptionsPanel::Text1_LostFocus()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The "Conversion Options" tab: the conversion mode, the delay between
-// images, the output folder and the player download button. Every change is
+// images, the output folder, the player download button, what to do with
+// existing outputs and many to one's slide size. Every change is
 // saved the moment it happens; a conversion run reads the controls through
 // RunOptions. The main window hosts it as the second page of TabControl1
 // and connects the two push buttons.
@@ -38,6 +39,7 @@ public:
     QString DelayText() const override;
     QString OutputFolderText() const override;
     ExistingOutput IfOutputExists() const override;
+    SlideSize Slides() const override;
     void SetOutputFolderText(const QString& text) override;
 
     QGroupBox* Frame1() const { return frame1_; }
@@ -51,6 +53,8 @@ public:
     QPushButton* PushButton1() const { return pushButton1_; }
     QLabel* Label2() const { return label2_; }
     QComboBox* Combo1() const { return combo1_; }
+    QLabel* Label3() const { return label3_; }
+    QComboBox* Combo2() const { return combo2_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +71,7 @@ private:
     void Text1_LostFocus();
     void Text2_Change();
     void Combo1_Click();
+    void Combo2_Click();
 
     SettingsStore& store_;
     Dialogs& dialogs_;
@@ -81,6 +86,8 @@ private:
     QPushButton* pushButton1_ = nullptr;
     QLabel* label2_ = nullptr;
     QComboBox* combo1_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QComboBox* combo2_ = nullptr;
     QButtonGroup* mode_ = nullptr;
 };
 

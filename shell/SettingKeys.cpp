@@ -63,6 +63,11 @@ ExistingOutput ReadIfOutputExists(const SettingsStore& store)
     return static_cast<ExistingOutput>(ReadIndex(store, setting::Combo1, 3));
 }
 
+SlideSize ReadSlideSize(const SettingsStore& store)
+{
+    return SlideSizeAt(ReadIndex(store, setting::Combo2, static_cast<int>(SlideSizeChoices().size())));
+}
+
 bool ReadSplashSuppressed(const SettingsStore& store)
 {
     return ParseNumber(store.Get(setting::ShowAgain, QStringLiteral("0"))).value_or(0.0) != 0.0;

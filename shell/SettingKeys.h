@@ -22,6 +22,7 @@ inline constexpr QLatin1String Option2("Option2");          // one to one: True 
 inline constexpr QLatin1String TabControl1("TabControl1");  // front tab, 0-based index
 inline constexpr QLatin1String ShowAgain("ShowAgain");      // splash check box: 0 or 1
 inline constexpr QLatin1String Combo1("Combo1");            // if an output file exists: 0 replace, 1 keep both, 2 skip
+inline constexpr QLatin1String Combo2("Combo2");            // many to one's slide size: index in its list, 0 the largest picture
 // The window placement in twips, written at shut-down and never read.
 inline constexpr QLatin1String Left("Left");
 inline constexpr QLatin1String Top("Top");
@@ -46,6 +47,8 @@ int ReadSelectedTab(const SettingsStore& store, int tabCount);
 ConversionMode ReadMode(const SettingsStore& store);
 // The index in Combo1, as ReadSelectedTab reads a tab; default "0": replace.
 ExistingOutput ReadIfOutputExists(const SettingsStore& store);
+// The index in Combo2 the same way; default "0": the largest picture.
+SlideSize ReadSlideSize(const SettingsStore& store);
 // Any number but 0 suppresses the splash; default "0".
 bool ReadSplashSuppressed(const SettingsStore& store);
 

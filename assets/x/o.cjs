@@ -160,15 +160,16 @@ QProgressBar#ProgressBar1::chunk {
     background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #9aa4ec, stop:1 #bcc4f4);
 }
 
-QComboBox#Combo1 {
+QComboBox#Combo1, QComboBox#Combo2 {
     background: #ffffff;
     color: #1f2660;
     border: 1px solid #c3c9e0;
     border-radius: 4px;
     padding: 2px 5px;
 }
-QComboBox#Combo1:focus, QComboBox#Combo1:hover { border: 1px solid #3f4aa8; }
-QComboBox#Combo1 QAbstractItemView {
+QComboBox#Combo1:focus, QComboBox#Combo1:hover,
+QComboBox#Combo2:focus, QComboBox#Combo2:hover { border: 1px solid #3f4aa8; }
+QComboBox#Combo1 QAbstractItemView, QComboBox#Combo2 QAbstractItemView {
     background: #ffffff;
     color: #262b45;
     selection-background-color: #3f4aa8;

@@ -22,6 +22,7 @@ public:
     QString DelayText() const override { return QStringLiteral("1"); }
     QString OutputFolderText() const override { return folder_; }
     gp::ExistingOutput IfOutputExists() const override { return gp::ExistingOutput::Replace; }
+    gp::SlideSize Slides() const override { return {}; }
     void SetOutputFolderText(const QString& text) override { folder_ = text; }
 
 private:

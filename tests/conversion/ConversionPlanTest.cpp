@@ -19,10 +19,11 @@ TEST(ConversionPlan, ManyToOneBuildsTheExactCommandLine)
     const ConversionJob job = PlanManyToOne({"/pics/a.gif", "/pics/b.gif"}, "2", "/out/", kApp);
     EXPECT_EQ(job.outputPath, "/out//output.swf");  // trailing separator kept doubled
     EXPECT_EQ(job.commandLine,
-              R"("/opt/tools/gif2swf" -r 0.5 "/pics/a.gif" "/pics/b.gif"  -o "/out//output.swf")");
+              R"("/opt/tools/gif2swf" --still 2 --center --summary "/pics/a.gif" "/pics/b.gif"  -o "/out//output.swf")");
     EXPECT_EQ(job.program, "/opt/tools/gif2swf");
     // The queue goes to standard input, never into the argument vector.
-    EXPECT_EQ(job.arguments, (QStringList{"-r", "0.5", "-o", "/out//output.swf", "--keep-going", "--files0-from", "-"}));
+    EXPECT_EQ(job.arguments, (QStringList{"--still", "2", "--center", "--summary", "-o", "/out//output.swf",
+                                          "--keep-going", "--files0-from", "-"}));
     EXPECT_EQ(job.standardInput, QByteArray("/pics/a.gif\0/pics/b.gif\0", 24));
 }
 
@@ -84,14 +85,22 @@ TEST(ConversionPlan, PathsWithQuotesBlanksDashesAndNewlinesStayWhole)
     const QString newline = QStringLiteral("/pics/two\nlines.gif");
     const ConversionJob job = PlanManyToOne({odd, newline}, "1", "/out dir/", kApp);
     EXPECT_EQ(job.standardInput, odd.toUtf8() + '\0' + newline.toUtf8() + '\0');
-    EXPECT_EQ(job.arguments.size(), 7);
-    EXPECT_EQ(job.arguments.at(3), "/out dir//output.swf");
+    EXPECT_EQ(job.arguments.size(), 9);
+    EXPECT_EQ(job.arguments.at(5), "/out dir//output.swf");
 }
 
-TEST(ConversionPlan, OneFileManyToOneStillPassesTheRate)
+TEST(ConversionPlan, SlideSizesAndTheDelayReachTheConverter)
 {
-    const ConversionJob job = PlanManyToOne({"/a.gif"}, "1", "/out", kApp);
-    EXPECT_EQ(job.commandLine, R"("/opt/tools/gif2swf" -r 1 "/a.gif"  -o "/out/output.swf")");
+    const auto options = [](const char* delay, SlideSize size) {
+        return PlanManyToOne({"/a.gif"}, delay, "/out", kApp, size).arguments.mid(0, 5);
+    };
+    EXPECT_EQ(options("1", {}), (QStringList{"--still", "1", "--center", "--summary", "-o"}));
+    EXPECT_EQ(options("0.5", {1280, 720}), (QStringList{"--still", "0.5", "--fit", "1280x720", "--summary"}));
+    EXPECT_EQ(options("3", {640, 480}), (QStringList{"--still", "3", "--fit", "640x480", "--summary"}));
+    EXPECT_EQ(options("-2", {}).at(1), "-2");  // the converter refuses it and says why
+    for (const SlideSize& size : SlideSizeChoices())
+        EXPECT_EQ(SlideSizeAt(static_cast<int>(SlideSizeChoices().indexOf(size))), size);
+    EXPECT_EQ(SlideSizeCaption({1920, 1080}), "1920 x 1080");
 }
 
 TEST(DelayRate, RateTable)
@@ -149,13 +158,14 @@ TEST(DelayRate, CommaLocaleStillWritesAPoint)
     EXPECT_EQ(RateText("2"), "0.5");
     EXPECT_EQ(RateText("3"), "0.333333333333333");
     EXPECT_DOUBLE_EQ(ReadDelayValue("0.25"), 0.25);
-    EXPECT_EQ(PlanManyToOne({"/a.gif"}, "0.5", "/o", kApp).arguments.at(1), "2");
+    EXPECT_EQ(PlanManyToOne({"/a.gif"}, "0.5", "/o", kApp).arguments.at(1), "0.5");
     // The comma the delay box accepts here is a decimal point for the rate too.
     EXPECT_EQ(RateText("0,5"), "2");
     EXPECT_EQ(RateText("2,5"), "0.4");
     EXPECT_EQ(RateText("1.000,5"), FormatRate(1 / 1000.5));
     EXPECT_EQ(RateText(" 0 , 2 5 x"), "4");  // not numeric: still its leading number
-    EXPECT_EQ(PlanManyToOne({"/a.gif"}, "0,5", "/o", kApp).arguments.at(1), "2");
+    EXPECT_EQ(PlanManyToOne({"/a.gif"}, "0,5", "/o", kApp).arguments.at(1), "0.5");
+    EXPECT_EQ(StillSecondsText("2,5"), "2.5");
 
     std::setlocale(LC_ALL, restore.c_str());
     QLocale::setDefault(saved);

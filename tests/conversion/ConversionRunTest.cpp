@@ -33,6 +33,7 @@ TEST_F(ConversionRunTest, NeitherModeConvertsNothingAndEndsQuietly)
 TEST_F(ConversionRunTest, ManyToOneSuccessNamesTheOutputAfterTheReset)
 {
     ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    ScopedEnv summary("FAKE_TOOL_STDOUT", "2x2, 3 slides, 2 s\n");
     options.mode = ConversionMode::ManyToOne;
     options.delay = "0.5";
     Queue({"/q/a.gif", "/q/b.gif", "/q/c.gif"});
@@ -41,8 +42,9 @@ TEST_F(ConversionRunTest, ManyToOneSuccessNamesTheOutputAfterTheReset)
         EXPECT_EQ(progress.back(), 0.0);
     };
     run.Start();
-    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nSWF file created: " + Slash("output.swf")});
-    EXPECT_EQ(ConverterRuns(), QStringList{"-r\t2\t-o\t" + Slash("output.swf") + "\t--keep-going\t--files0-from\t-"});
+    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nSWF file created: " + Slash("output.swf") + "\n2x2, 3 slides, 2 s"});
+    EXPECT_EQ(ConverterRuns(), QStringList{"--still\t0.5\t--center\t--summary\t-o\t" + Slash("output.swf")
+                                           + "\t--keep-going\t--files0-from\t-"});
     EXPECT_EQ(ConverterInputs(), (QStringList{"/q/a.gif", "/q/b.gif", "/q/c.gif"}));
     ASSERT_EQ(progress.size(), 5u);  // the bar runs while the list is built
     EXPECT_DOUBLE_EQ(progress[0], 100.0 / 3);
@@ -334,20 +336,21 @@ TEST_F(ConversionRunTest, ATildeFolderIsTheHomeFolderAndTheMessageKeepsTheText)
     EXPECT_TRUE(QFile::exists(out.file("a.swf")));
 }
 
-TEST_F(ConversionRunTest, TheCommaADelayBoxAcceptsIsTheRateTheConverterGets)
+TEST_F(ConversionRunTest, TheCommaADelayBoxAcceptsIsTheDelayTheConverterGets)
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ScopedEnv write("FAKE_TOOL_WRITE", "1");
     options.mode = ConversionMode::ManyToOne;
     Queue({"/q/a.gif"});
+    options.slides = {800, 600};
     for (const char* delay : {"0,5", "2,5"}) {
         options.delay = delay;
         run.Start();
     }
     QLocale::setDefault(saved);
-    EXPECT_EQ(ConverterRuns(), (QStringList{"-r\t2\t-o\t" + Slash("output.swf") + "\t--keep-going\t--files0-from\t-",
-                                            "-r\t0.4\t-o\t" + Slash("output.swf") + "\t--keep-going\t--files0-from\t-"}));
+    const QString rest = "\t--summary\t-o\t" + Slash("output.swf") + "\t--keep-going\t--files0-from\t-";
+    EXPECT_EQ(ConverterRuns(), (QStringList{"--still\t0.5\t--fit\t800x600" + rest, "--still\t2.5\t--fit\t800x600" + rest}));
 }
 
 TEST_F(ConversionRunTest, EntriesRemovedDuringAWaitAreNeitherConvertedNorCounted)

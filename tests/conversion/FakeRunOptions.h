@@ -13,12 +13,14 @@ public:
     QString delay = QStringLiteral("1");
     QString outputFolder;
     ExistingOutput ifExists = ExistingOutput::Replace;
+    SlideSize slides;
     QStringList outputFolderWrites;  // every SetOutputFolderText, in order
 
     ConversionMode Mode() const override { return mode; }
     QString DelayText() const override { return delay; }
     QString OutputFolderText() const override { return outputFolder; }
     ExistingOutput IfOutputExists() const override { return ifExists; }
+    SlideSize Slides() const override { return slides; }
     void SetOutputFolderText(const QString& text) override
     {
         outputFolder = text;

@@ -68,5 +68,16 @@ TEST(RunMessages, ListsStayWithinTenLinesEach)
     EXPECT_EQ(lines.last(), "and 2 more");
 }
 
+TEST(RunMessages, TheMoviesSizeAndLengthFollowItsPath)
+{
+    RunOutcome outcome;
+    outcome.summary = SummaryLine("1280x720, 320 slides, 5 min 20 s\n");
+    EXPECT_EQ(ManyToOneDoneMessage("/out/output.swf", outcome),
+              "Done.\n\nSWF file created: /out/output.swf\n1280x720, 320 slides, 5 min 20 s");
+    EXPECT_EQ(SummaryLine(""), "");
+    EXPECT_EQ(SummaryLine(" 1x1, 1 slide, 0 s \nmore\n"), "1x1, 1 slide, 0 s");
+    EXPECT_EQ(SummaryLine(QString(500, u'x')).size(), 200);  // never a wall of text
+}
+
 }  // namespace
 }  // namespace gp

@@ -92,12 +92,14 @@ int main(int argc, char* argv[])
                 std::ifstream in(list, std::ios::binary);
                 ReadNames(in, inputs);
             }
-        } else if ((args[i] == "-o" || args[i] == "-r") && i + 1 < args.size()) {
+        } else if ((args[i] == "-o" || args[i] == "-r" || args[i] == "--still" || args[i] == "--fit")
+                   && i + 1 < args.size()) {
             if (args[i] == "-o")
                 output = args[i + 1];
             ++i;
         } else if (args[i] == "--keep-going") {
             keepGoing = true;
+        } else if (args[i] == "--center" || args[i] == "--summary") {
         } else if (args[i] != "--") {
             inputs.push_back(args[i]);
         }
@@ -137,6 +139,8 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
+    if (const char* text = Env("FAKE_TOOL_STDOUT"))
+        std::fputs(text, stdout);
     const char* code = Env("FAKE_TOOL_EXIT");
     return code ? std::atoi(code) : bad > 0 ? 3 : 0;
 }

@@ -153,7 +153,7 @@ TEST(ProcessRunner, NestedRunInsideTheWaitCompletesBothRuns)
     EXPECT_EQ(inner, 0);
 }
 
-TEST(ProcessRunner, CrashIsNeverSuccessAndStandardErrorIsKept)
+TEST(ProcessRunner, CrashIsNeverSuccessAndBothOutputsAreKept)
 {
     {
         ScopedEnv crash("FAKE_TOOL_CRASH", "1");
@@ -162,10 +162,12 @@ TEST(ProcessRunner, CrashIsNeverSuccessAndStandardErrorIsKept)
         EXPECT_NE(r.exitCode, 0);
     }
     ScopedEnv text("FAKE_TOOL_STDERR", "gif2swf: x.gif: not a GIF file\n");
+    ScopedEnv out("FAKE_TOOL_STDOUT", "640x480, 2 slides, 4 s\n");
     ScopedEnv exit("FAKE_TOOL_EXIT", "1");
     const RunResult r = RunProgram(GP_FAKE_TOOL, {});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.errorOutput, "gif2swf: x.gif: not a GIF file\n");
+    EXPECT_EQ(r.output, "640x480, 2 slides, 4 s\n");  // apart from the errors
 }
 
 }  // namespace

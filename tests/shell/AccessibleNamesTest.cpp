@@ -101,6 +101,7 @@ TEST(AccessibleNames, EveryControlReadsByTheCaptionTheUserSees)
     // A combo box reads as its choice; its label tells what it chooses.
     EXPECT_EQ(NameOf(o.Combo1()), "Replace it");
     EXPECT_EQ(NameOf(o.Combo1()->view()), "If an output file exists");
+    EXPECT_EQ(NameOf(o.Combo2()->view()), "Slide size (many to one)");
     EXPECT_EQ(NameOf(form.ListView1()), FileListCaption());
     EXPECT_EQ(NameOf(form.ProgressBar1()), "Conversion progress");
     EXPECT_EQ(NameOf(form.TabControl1()), "GIF Files and Conversion Options");
@@ -115,6 +116,7 @@ TEST(AccessibleNames, EveryControlReadsByTheCaptionTheUserSees)
     };
     EXPECT_TRUE(labelledBy(o.Text1(), o.Label1()));
     EXPECT_TRUE(labelledBy(o.Combo1(), o.Label2()));
+    EXPECT_TRUE(labelledBy(o.Combo2(), o.Label3()));
 
     auto* toolbar = form.findChild<QToolBar*>();
     ASSERT_NE(toolbar, nullptr);

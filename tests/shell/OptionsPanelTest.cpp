@@ -114,11 +114,36 @@ TEST_F(OptionsPanelTest, WhatToDoWithExistingOutputsIsSavedAndRestored)
     next.Restore();
     EXPECT_EQ(next.IfOutputExists(), ExistingOutput::Skip);
     EXPECT_EQ(next.Combo1()->currentText(), "Skip the file");
-    // After the player button in the tab order, the last control of the tab.
-    QWidget* after = next.PushButton1()->nextInFocusChain();
-    while (!(after->focusPolicy() & Qt::TabFocus))
-        after = after->nextInFocusChain();
-    EXPECT_EQ(after, next.Combo1());
+    // After the player button in the tab order, then the slide size.
+    const auto nextTabStop = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    EXPECT_EQ(nextTabStop(next.PushButton1()), next.Combo1());
+    EXPECT_EQ(nextTabStop(next.Combo1()), next.Combo2());
+}
+
+TEST_F(OptionsPanelTest, SlideSizeIsSavedAndRestored)
+{
+    SettingsStore store(path_);
+    {
+        OptionsPanel panel(store, dialogs_);
+        panel.Restore();
+        EXPECT_EQ(panel.Slides(), SlideSize{});  // the largest picture
+        EXPECT_EQ(panel.Combo2()->currentText(), "Largest picture");
+        panel.show();
+        panel.Combo2()->setFocus();
+        QTest::keyClick(panel.Combo2(), Qt::Key_End);
+        EXPECT_EQ(OnDisk("Combo2"), "4");
+        QTest::keyClick(panel.Combo2(), Qt::Key_Up);
+        EXPECT_EQ(OnDisk("Combo2"), "3");
+    }
+    OptionsPanel next(store, dialogs_);
+    next.Restore();
+    EXPECT_EQ(next.Slides(), (SlideSize{1280, 720}));
+    EXPECT_EQ(next.Combo2()->currentText(), "1280 x 720");
 }
 
 TEST_F(OptionsPanelTest, EveryKeystrokeAndEveryFolderChangeIsSaved)

@@ -145,6 +145,13 @@ TEST(SettingsStore, ReadersConvertOrFallBackToTheDefault)
         EXPECT_EQ(ReadIfOutputExists(store), choice) << stored;
     }
 
+    const std::pair<const char*, SlideSize> slides[] = {
+        {"0", {}}, {"3", {1280, 720}}, {"4", {1920, 1080}}, {"5", {}}, {"big", {}}};
+    for (const auto& [stored, size] : slides) {
+        store.Save(setting::Combo2, stored);
+        EXPECT_EQ(ReadSlideSize(store), size) << stored;
+    }
+
     store.Save(setting::Delay, "abc");  // goes back into the box unchanged
     EXPECT_EQ(ReadDelay(store), "abc");
 }
