@@ -127,7 +127,7 @@ def drive(s, work, shots):
     s.click(s.a11y.find("push button", "Start Converting"))
     text = result_message(s, shots, "4-many-to-one.png")
     movie = out + "output-2.swf"
-    check(text.startswith(f"Done.\n\nSWF file created: {out}/output-2.swf\n\n2 of 12 files could not be read and "
+    check(text.startswith(f"Done.\n\nSWF file created: {out}/output-2.swf\n24x16, 10 slides, 5 s\n\n2 of 12 files could not be read and "
                           "were left out:\n"), f"many to one: {text!r}")
     check(text.endswith(f"{out}/output.swf was there already and is kept."), f"many to one: {text!r}")
     with open(earlier, "rb") as a, open(out + "output.swf", "rb") as b:

@@ -18,12 +18,14 @@ accessibility tree (gpdrive.py).
    removed (click on the row, Delete); one to one chosen on the options tab;
    Start; the message must name the output folder; OK.
 5. File > Exit; the program must end with status 0.
-Then the movies: swfparse.mjs checks the structure (frames, rate = 1/delay,
-stage size); where Ruffle can run (scripts/ruffle-available.sh), it plays them and every frame is
-compared with ImageMagick's coalesced frames of the inputs. Every frame of
-every input is one movie frame (gif2swf(1)): output.swf has 20, one per
-still and the animation's 12 on the largest input's stage; spinning-star.swf
-keeps its GIF timing (12 frames at 100 / 8 = 12.5 fps).
+Then the movies: swfparse.mjs checks the structure (frames, rate, stage
+size); where Ruffle can run (scripts/ruffle-available.sh), it plays them and every frame is
+compared with ImageMagick's coalesced frames of the inputs. output.swf is a
+slideshow on the largest input's stage (the default slide size), every
+picture centred: each still lasts the delay and the animation keeps its
+speed, so at the rate that serves both (0.2 s and 0.08 s: 25 fps) a still
+is 5 movie frames and each of the animation's 12 pictures 2, 64 in all;
+spinning-star.swf keeps its GIF timing (12 frames at 100 / 8 = 12.5 fps).
 
 Exit status 77 (skipped) only when Xvfb or xdotool is missing.
 """
@@ -51,8 +53,12 @@ QUESTION = ("Would you like this software to open the folder where these sample 
             "(so that you can view them before working with them)?")
 MANY_TO_ONE = "Convert many GIF files to one animated SWF file (many to one)"
 ONE_TO_ONE = "Convert each GIF file into a SWF file (one to one)"
-DELAY = "0.2"  # seconds between images: a movie rate of 5 frames per second
-RATE = "5"
+DELAY = "0.2"  # seconds each still stays
+# The slideshow's rate and frames per picture: 0.2 s and the star's 0.08 s
+# are both whole numbers of 1/25 s.
+RATE = "25"
+STILL_FRAMES = 5
+STAR_FRAMES = 2
 # Hang guards only: nothing waits for these unless something is stuck.
 START_TIMEOUT = 60
 CONVERSION_TIMEOUT = 120
@@ -87,14 +93,17 @@ def choose_mode(s, button, other, key, settings_key, other_key):
     log(f"{key} selected")
 
 
-def start_and_confirm(s, prefix, named_path):
+def start_and_confirm(s, prefix, named_path, summary=None):
     """Starts the conversion and waits for the result message: prefix, then
     a path that names named_path (the program joins the folder text, which
-    ends with "/", and the file name with one more "/"; either is fine)."""
+    ends with "/", and the file name with one more "/"; either is fine),
+    then the movie's summary line when one is given."""
     started = time.time()
     s.click(s.a11y.find("push button", "Start Converting"))
     box = s.message_box(CONVERSION_TIMEOUT)
-    check(box.text.startswith(prefix) and os.path.normpath(box.text[len(prefix):]) == os.path.normpath(named_path),
+    path, _, line = box.text[len(prefix):].partition("\n")
+    check(box.text.startswith(prefix) and os.path.normpath(path) == os.path.normpath(named_path)
+          and line == (summary or ""),
           f"result message {box.text!r}, expected {prefix!r} and {named_path}")
     check(list(box.buttons) == ["OK"], f"buttons of the result message: {list(box.buttons)}")
     s.click(box.buttons["OK"])
@@ -143,7 +152,9 @@ def drive(s, work):
     check(s.a11y.checked(one) and not s.a11y.checked(many), "the settings' one to one is not selected at start")
     choose_mode(s, many, one, "many to one", "Option1", "Option2")
     movie = os.path.join(out, "output.swf")
-    started = start_and_confirm(s, "Done.\n\nSWF file created: ", movie)
+    # The nine samples: the stage of the largest, 8 stills of 0.2 s and 12
+    # pictures of 0.08 s make 2.56 s.
+    started = start_and_confirm(s, "Done.\n\nSWF file created: ", movie, "240x160, 9 slides, 3 s")
     check(os.path.isfile(movie) and os.path.getmtime(movie) >= started - 1, "output.swf was not written")
     log("many to one: output.swf written, Done. message dismissed")
 
@@ -196,17 +207,23 @@ def gif_rate(gif):
     return f"{100 / int(delays.pop()):g}"
 
 
-def expected_frames(gifs, folder):
+def expected_frames(gifs, folder, slideshow):
     """Every frame of every input as ImageMagick composes it, on the
-    largest input's canvas (the movie's stage), in input order."""
+    largest input's canvas (the movie's stage), in input order; in a
+    slideshow centred and each repeated for as many movie frames as it
+    lasts."""
     sizes = [tuple(map(int, subprocess.run(["identify", "-format", "%W %H\n", g], capture_output=True, text=True,
                                            check=True).stdout.split()[:2])) for g in gifs]
     width, height = max(w for w, _ in sizes), max(h for _, h in sizes)
     os.makedirs(folder)
+    frames = []
     for i, gif in enumerate(gifs):
-        subprocess.run(["convert", gif, "-coalesce", "-background", "none", "-extent", f"{width}x{height}",
+        place = ["-gravity", "center"] if slideshow else []
+        subprocess.run(["convert", gif, "-coalesce", "-background", "none", *place, "-extent", f"{width}x{height}",
                         "+repage", f"PNG32:{folder}/{i:02d}-%03d.png"], check=True, capture_output=True)
-    return sorted(glob.glob(os.path.join(folder, "*.png"))), f"{width}x{height}"
+        repeats = (STAR_FRAMES if os.path.basename(gif) == ANIMATION else STILL_FRAMES) if slideshow else 1
+        frames += [f for f in sorted(glob.glob(os.path.join(folder, f"{i:02d}-*.png"))) for _ in range(repeats)]
+    return frames, f"{width}x{height}"
 
 
 def ruffle_unavailable(env):
@@ -226,7 +243,7 @@ def check_movies(movies, swfcheck, work, env):
         log("Ruffle comparison SKIPPED: " + why)
     for movie, gifs, rate in movies:
         name = os.path.basename(movie)
-        frames, size = expected_frames(gifs, os.path.join(work, "expected-" + name))
+        frames, size = expected_frames(gifs, os.path.join(work, "expected-" + name), slideshow=len(gifs) > 1)
         rate = rate or gif_rate(gifs[0])
         result = subprocess.run(["node", os.path.join(swfcheck, "swfparse.mjs"), movie, "--expect-rate", rate,
                                  "--expect-frames", str(len(frames)), "--expect-size", size],
