@@ -6,9 +6,9 @@
    default (one converter per core), in one run; prints both times and the
    ratio.
 2. Many to one over a 300-file list: Start in the window against the
-   converter alone with the same arguments (`gif2swf -r 1 -o ... --keep-going
-   --files0-from LIST`), in one run; prints both times and what the window
-   adds.
+   converter alone with the same arguments (`gif2swf --still 1 --center
+   --summary -o ... --keep-going --files0-from LIST`), in one run; prints
+   both times and what the window adds.
 
 Run from the repository root after a build (make build, or the test preset):
     python3 bench/conversion/window_runs.py [APP_DIR] [--files N]
@@ -94,8 +94,9 @@ def converter_alone(app, paths):
             for p in paths:
                 f.write(os.fsencode(p) + b"\0")
         started = time.monotonic()
-        subprocess.run([os.path.join(app, "gif2swf"), "-r", "1", "-o", os.path.join(work, "output.swf"),
-                        "--keep-going", "--files0-from", listing], check=True)
+        subprocess.run([os.path.join(app, "gif2swf"), "--still", "1", "--center", "--summary",
+                        "-o", os.path.join(work, "output.swf"), "--keep-going", "--files0-from", listing],
+                       check=True, stdout=subprocess.DEVNULL)
         return time.monotonic() - started
     finally:
         shutil.rmtree(work, ignore_errors=True)
