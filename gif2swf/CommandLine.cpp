@@ -1,5 +1,6 @@
 #include "gif2swf/CommandLine.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "gif2swf/Swf.h"
@@ -12,13 +13,13 @@ namespace gif2swf {
 
 namespace {
 
-// Options that exist only in their long form.
-constexpr char kNoShortName = '\0';
-
+// Options that exist only in their long form have a key that is no short
+// name.
 struct OptionInfo {
-    char shortName;
+    char key;
     const char* longName;
     bool takesValue;
+    bool hasShortName = true;
 };
 
 // clang-format off
@@ -27,9 +28,13 @@ constexpr OptionInfo kOptions[] = {
     {'l', "loop", true},    {'X', "width", true},   {'Y', "height", true},
     {'v', "verbose", true}, {'q', "quiet", false},  {'C', "cgi", false},
     {'V', "version", false}, {'h', "help", false},  {'k', "keep-going", false},
-    {kNoShortName, "files0-from", true},
+    {'s', "still", true},
+    {'0', "files0-from", true, false}, {'c', "center", false, false},
+    {'f', "fit", true, false},         {'e', "enlarge", false, false},
+    {'S', "summary", false, false},
 };
 // clang-format on
+
 
 std::optional<long> ParseWhole(std::string_view text, long low, long high)
 {
@@ -46,11 +51,26 @@ std::optional<long> ParseWhole(std::string_view text, long low, long high)
     return value;
 }
 
+// "WxH" with whole numbers of pixels from 1 to 65535.
+bool ParseSize(std::string_view text, int& width, int& height)
+{
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos)
+        return false;
+    const auto w = ParseWhole(text.substr(0, x), 1, 65535);
+    const auto h = ParseWhole(text.substr(x + 1), 1, 65535);
+    if (!w || !h)
+        return false;
+    width = static_cast<int>(*w);
+    height = static_cast<int>(*h);
+    return true;
+}
+
 // Applies one option; returns a usage error or "".
 std::string Apply(const OptionInfo& option, std::string_view value, Options& o)
 {
-    const std::string shown = std::string("-") + option.shortName;
-    switch (option.shortName) {
+    const std::string shown = std::string("-") + option.key;
+    switch (option.key) {
     case 'o':
         if (value.empty())
             return "option " + shown + " needs a file name";
@@ -76,10 +96,10 @@ std::string Apply(const OptionInfo& option, std::string_view value, Options& o)
     case 'X':
     case 'Y':
         if (auto n = ParseWhole(value, 1, 65535)) {
-            (option.shortName == 'X' ? o.width : o.height) = static_cast<int>(*n);
+            (option.key == 'X' ? o.width : o.height) = static_cast<int>(*n);
             return "";
         }
-        return std::string(option.shortName == 'X' ? "width" : "height") + " '" +
+        return std::string(option.key == 'X' ? "width" : "height") + " '" +
                std::string(value) + "' is not a whole number of pixels from 1 to 65535";
     case 'v':
         if (auto n = ParseWhole(value, 0, 2)) {
@@ -100,11 +120,24 @@ std::string Apply(const OptionInfo& option, std::string_view value, Options& o)
     case 'h':
         o.help = true;
         return "";
-    case kNoShortName:  // --files0-from
+    case 's':
+        o.still = ParseStillTime(value);
+        if (!o.still)
+            return "still time '" + std::string(value) +
+                   "' must be a number of seconds from 0.01 to 86400, with '.' as the decimal point";
+        return "";
+    case '0':
         if (value.empty())
             return "option '--files0-from' needs a file name";
         o.files0From = std::string(value);
         return "";
+    case 'c': o.center = true; return "";
+    case 'e': o.enlarge = true; return "";
+    case 'S': o.summary = true; return "";
+    case 'f':
+        if (ParseSize(value, o.fitWidth, o.fitHeight))
+            return "";
+        return "slide size '" + std::string(value) + "' is not WIDTHxHEIGHT in pixels, each from 1 to 65535";
     default:
         return "unknown option";
     }
@@ -113,16 +146,19 @@ std::string Apply(const OptionInfo& option, std::string_view value, Options& o)
 const OptionInfo* FindShort(char c)
 {
     for (const OptionInfo& s : kOptions)
-        if (s.shortName == c && c != kNoShortName)
+        if (s.key == c && s.hasShortName)
             return &s;
     return nullptr;
 }
 
 }  // namespace
 
-std::optional<std::uint16_t> ParseRate(std::string_view text)
+namespace {
+
+// Digits, optionally "." and more digits; at least one digit in all, and
+// no more than `limit`.
+std::optional<double> ParseDecimal(std::string_view text, long double limit)
 {
-    // Digits, optionally "." and more digits; at least one digit in all.
     long double value = 0;
     long double scale = 1;
     bool dot = false;
@@ -138,7 +174,7 @@ std::optional<std::uint16_t> ParseRate(std::string_view text)
             } else {
                 value = value * 10 + (c - '0');
             }
-            if (value > 1000)
+            if (value > limit)
                 return std::nullopt;
         } else {
             return std::nullopt;
@@ -146,10 +182,30 @@ std::optional<std::uint16_t> ParseRate(std::string_view text)
     }
     if (digits == 0)
         return std::nullopt;
-    const std::uint16_t r = RateToFixed88(static_cast<double>(value));
+    return static_cast<double>(value);
+}
+
+}  // namespace
+
+std::optional<std::uint16_t> ParseRate(std::string_view text)
+{
+    const std::optional<double> value = ParseDecimal(text, 1000);
+    if (!value)
+        return std::nullopt;
+    const std::uint16_t r = RateToFixed88(*value);
     if (r == 0)
         return std::nullopt;
     return r;
+}
+
+std::optional<StillTime> ParseStillTime(std::string_view text)
+{
+    const std::optional<double> seconds = ParseDecimal(text, kMaxStillSeconds);
+    if (!seconds || *seconds < 0.01)
+        return std::nullopt;
+    // To the millisecond: finer would only make the common tick of the
+    // movie's delays finer.
+    return StillTime{*seconds, Delay{static_cast<std::uint32_t>(std::llround(*seconds * 1000)), 1000}};
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args)
@@ -223,7 +279,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
                 } else if (i + 1 < args.size()) {
                     value = args[++i];
                 } else {
-                    result.error = std::string("option '-") + option->shortName + "' needs a value";
+                    result.error = std::string("option '-") + option->key + "' needs a value";
                     return result;
                 }
                 k = arg.size();
@@ -239,6 +295,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         result.error = "no input files";
     else if (o.cgi && o.outputGiven)
         result.error = "-C writes to standard output; it cannot be combined with -o";
+    else if (o.cgi && o.summary)
+        result.error = "-C writes the movie to standard output; it cannot be combined with --summary";
+    else if (o.still && o.rate88)
+        result.error = "-r and --still cannot be combined: with -r every picture lasts one frame";
+    else if (o.fitWidth != 0 && (o.width != 0 || o.height != 0))
+        result.error = "--fit sets the stage size; it cannot be combined with -X or -Y";
+    else if (o.enlarge && o.fitWidth == 0)
+        result.error = "--enlarge needs --fit";
     return result;
 }
 
@@ -252,6 +316,11 @@ ConvertSettings SettingsFrom(const Options& options)
     s.width = options.width;
     s.height = options.height;
     s.details = options.verbose >= 2;
+    s.still = options.still;
+    s.center = options.center || options.fitWidth != 0;
+    s.fitWidth = options.fitWidth;
+    s.fitHeight = options.fitHeight;
+    s.enlarge = options.enlarge;
     return s;
 }
 
@@ -266,14 +335,24 @@ std::string HelpText()
            "  -r, --rate FPS       frame rate; every picture (each frame of each input)\n"
            "                       becomes one movie frame; '.' is the decimal point,\n"
            "                       0.00390625 (1/256) <= FPS <= 255.99\n"
+           "  -s, --still SECONDS  every single-picture input lasts SECONDS (0.01 to\n"
+           "                       86400, '.' as the decimal point); animations keep\n"
+           "                       their own delays; not with -r\n"
            "  -z, --zlib           zlib-compressed movie (CWS); default is uncompressed (FWS)\n"
            "  -l, --loop N         play N times, 0 = forever (default: the first\n"
            "                       input's own loop count, else forever)\n"
            "  -X, --width PX       force the movie width  (pictures scaled; aspect kept\n"
            "                       when only one is given)\n"
            "  -Y, --height PX      force the movie height\n"
+           "  --center             place each input centred on the stage, not at its\n"
+           "                       top left corner\n"
+           "  --fit WxH            a WxH stage; each input scaled down to fit it (aspect\n"
+           "                       kept) and centred; not with -X or -Y\n"
+           "  --enlarge            with --fit, scale smaller inputs up to fit too\n"
            "  -v, --verbose N      0 quiet, 1 default, 2 detail\n"
            "  -q, --quiet          same as -v 0\n"
+           "  --summary            print \"WxH, N slides, LENGTH\" on standard output\n"
+           "                       once the movie is written\n"
            "  -k, --keep-going     leave out inputs that cannot be read, convert the\n"
            "                       rest, and name each one left out (exit status 3)\n"
            "  -C, --cgi            write to standard output with an HTTP header\n"
@@ -285,8 +364,8 @@ std::string HelpText()
            "                       the inputs on the command line\n"
            "  --                   end of options (an input may then start with \"-\")\n"
            "\n"
-           "Without -r each picture keeps its own delay; a single-frame input lasts\n"
-           "1 second. Without -k an input that cannot be read fails the whole\n"
+"Without -r each picture keeps its own delay; a single-frame input lasts\n"
+           "1 second (or -s SECONDS). Without -k an input that cannot be read fails the whole\n"
            "conversion, after every input is checked; each bad input gets a line\n"
            "\"gif2swf: FILE: REASON\" on standard error. Exit status: 0 success,\n"
            "1 conversion or output failure (nothing written), 2 usage error,\n"

@@ -27,6 +27,12 @@ struct Options {
     int height = 0;                       // -Y
     int verbose = 1;
     bool keepGoing = false;  // -k: leave out inputs that cannot be read
+    std::optional<StillTime> still;  // -s: how long each still lasts
+    bool center = false;             // --center
+    int fitWidth = 0;                // --fit WxH, 0 = not asked
+    int fitHeight = 0;
+    bool enlarge = false;            // --enlarge
+    bool summary = false;            // --summary: the summary line on standard output
     bool cgi = false;
     bool help = false;
     bool version = false;
@@ -42,6 +48,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args);
 
 // What the options ask of the conversion.
 ConvertSettings SettingsFrom(const Options& options);
+
+// A still time in seconds, written as a rate is; nullopt unless it is
+// from 0.01 to 86400.
+std::optional<StillTime> ParseStillTime(std::string_view text);
 
 // A rate written with "." as decimal point, whatever the locale; nullopt
 // unless 8.8 fixed point can hold it (1/256 up to 255.99 frames per second).

@@ -7,6 +7,7 @@
 
 #include "gif2swf/Output.h"
 #include "gif2swf/PictureReader.h"
+#include "gif2swf/Slide.h"
 #include "gif2swf/Timing.h"
 
 namespace gif2swf {
@@ -51,13 +52,22 @@ Converter::Converter(const ConvertSettings& settings)
     : settings_(settings), movie_(std::make_unique<MovieBuilder>(settings.movie))
 {}
 
+bool Converter::NeedsStage() const
+{
+    const ConvertSettings& o = settings_;
+    return o.width != 0 || o.height != 0 || (o.center && o.fitWidth == 0);
+}
+
 void Converter::SetUnscaledStage(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
     const ConvertSettings& o = settings_;
     double sx = 1, sy = 1;
-    if (o.width != 0 && o.height != 0) {
+    if (o.width == 0 && o.height == 0) {
+        stageWidth_ = width;
+        stageHeight_ = height;
+    } else if (o.width != 0 && o.height != 0) {
         sx = static_cast<double>(o.width) / width;
         sy = static_cast<double>(o.height) / height;
         stageWidth_ = o.width;
@@ -74,6 +84,16 @@ void Converter::SetUnscaledStage(int width, int height)
     placement_.scaleX = static_cast<std::int32_t>(std::lround(sx * 65536));
     placement_.scaleY = static_cast<std::int32_t>(std::lround(sy * 65536));
     stageForced_ = true;
+}
+
+Placement Converter::PlaceInput(const Picture& first) const
+{
+    const ConvertSettings& o = settings_;
+    if (o.fitWidth != 0)
+        return Fitted(first.Shown(), {o.fitWidth, o.fitHeight}, o.enlarge, IsPixelArt(first));
+    if (o.center && stageForced_)
+        return Centred(placement_, first.Shown(), {stageWidth_, stageHeight_});
+    return placement_;
 }
 
 void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> file)
@@ -103,6 +123,8 @@ void Converter::Add(const std::string& name, std::span<const std::uint8_t> file)
     int count = 0;
     int width = 0, height = 0;
     while (reader->Next(picture)) {
+        if (count == 0)
+            movie_->SetPlacement(PlaceInput(picture));
         movie_->AddPicture(picture, EffectiveDelay(picture.delay));
         width = picture.Shown().width;
         height = picture.Shown().height;
@@ -110,8 +132,12 @@ void Converter::Add(const std::string& name, std::span<const std::uint8_t> file)
     }
     movie_->EndInput(picture);
     if (count == 1)
-        movie_->SetLastDelay(kStaticDelay);
-    if (!stageForced_) {
+        movie_->SetLastDelay(settings_.still ? settings_.still->delay : kStaticDelay);
+    allStills_ = allStills_ && count == 1;
+    if (settings_.fitWidth != 0) {
+        stageWidth_ = settings_.fitWidth;
+        stageHeight_ = settings_.fitHeight;
+    } else if (!stageForced_) {
         stageWidth_ = std::max(stageWidth_, width);
         stageHeight_ = std::max(stageHeight_, height);
     }
@@ -134,6 +160,10 @@ void Converter::Finish(const std::string& output,
     if (inputs_ == 0)
         throw ConvertError(output, "no input");
     const std::uint32_t plays = settings_.plays ? *settings_.plays : plays_;
+    // Stills alone play exactly as -r 1/SECONDS would make them, where -r
+    // can say it.
+    if (settings_.still && allStills_ && settings_.still->seconds <= 256)
+        movie_->ForceRate(RateToFixed88(1 / settings_.still->seconds));
     try {
         movie_->Finish(stageWidth_, stageHeight_, plays, sink);
     } catch (const LimitError& e) {
@@ -149,6 +179,9 @@ void Converter::Finish(const std::string& output,
                        + std::to_string(s.pictures) + " pictures, " + std::to_string(s.bitmaps) + " bitmaps ("
                        + std::to_string(s.fullBitmaps) + " full, " + std::to_string(s.indexedBitmaps)
                        + " colour-mapped), " + PlaysText(plays) + ", " + std::to_string(s.bytes) + " bytes");
+    details_.push_back(output + ": " + Summary());
 }
+
+std::string Converter::Summary() const { return SummaryLine(movie_->Stats(), inputs_); }
 
 }  // namespace gif2swf

@@ -35,22 +35,39 @@ private:
     bool inputAtFault_;
 };
 
-// What a conversion is asked for (the command line's -r, -z, -l, -X, -Y
-// and -v 2).
+constexpr double kMaxStillSeconds = 86400;
+
+// How long a still lasts: as given, and to the millisecond.
+struct StillTime {
+    double seconds = 1;
+    Delay delay{1, 1};
+};
+
+// What a conversion is asked for (the command line's -r, -z, -l, -X, -Y,
+// -s, --center, --fit, --enlarge and -v 2).
 struct ConvertSettings {
     MovieSettings movie;
     std::optional<std::uint32_t> plays;  // in all, 0 = forever; else the first input's
     int width = 0;                       // forced stage size, 0 = not forced
     int height = 0;
     bool details = false;  // keep a detail line per input
+    std::optional<StillTime> still;  // else a still lasts 1 s
+    bool center = false;
+    int fitWidth = 0;  // slide size, 0 = none
+    int fitHeight = 0;
+    bool enlarge = false;  // fitted pictures may grow
 };
 
 class Converter {
 public:
     explicit Converter(const ConvertSettings& settings);
 
-    // With -X or -Y: the largest canvas of all inputs, known beforehand, so
-    // pictures can be scaled as they are placed.
+    // Whether the largest canvas of all inputs must be known before the
+    // first is added (SetUnscaledStage): with -X or -Y, or centred on a
+    // stage of the largest picture's size.
+    bool NeedsStage() const;
+    // The largest canvas of all inputs, known beforehand, so pictures can
+    // be scaled and centred as they are placed.
     void SetUnscaledStage(int width, int height);
     // Decodes one input, of any format a reader claims, into the movie.
     // Throws ConvertError; the movie then holds nothing of the input, as
@@ -69,6 +86,8 @@ public:
     const std::vector<std::string>& Warnings() const { return warnings_; }
     const std::vector<std::string>& Details() const { return details_; }
     const MovieStats& Stats() const { return movie_->Stats(); }
+    // After Finish: "1280x720, 320 slides, 5 min 20 s".
+    std::string Summary() const;
 
 private:
     void Add(const std::string& name, std::span<const std::uint8_t> file);
@@ -78,11 +97,15 @@ private:
     int stageWidth_ = 0;
     int stageHeight_ = 0;
     bool stageForced_ = false;
-    // Every input is placed alike: at the top left corner, scaled to the
-    // forced stage. Centred or fitted inputs would each get their own,
-    // from their probed canvas and the stage.
+    // Placement of the input's first picture `first`.
+    Placement PlaceInput(const Picture& first) const;
+
+    // Every input is scaled alike to the forced stage; centred or fitted
+    // inputs each get their own offset (and scale) from their first
+    // picture's size.
     Placement placement_;
     int inputs_ = 0;
+    bool allStills_ = true;
     std::uint32_t plays_ = 0;
     std::vector<std::string> warnings_;
     std::vector<std::string> details_;

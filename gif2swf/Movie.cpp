@@ -121,7 +121,7 @@ std::uint16_t MovieBuilder::DefineBitmapShape(const PixelView& image, bool index
     if (b.format == 0)
         return 0;
     nextId_ += 2;
-    PutDefineShape(tags_, shapeId, bitmapId, image.width, image.height);
+    PutDefineShape(tags_, shapeId, bitmapId, image.width, image.height, placement_.smooth);
     ++stats_.bitmaps;
     if (b.format == 3)
         ++stats_.indexedBitmaps;
@@ -142,7 +142,7 @@ std::uint16_t MovieBuilder::DefineJpegShape(const KeptJpeg& part)
     if (need > tags_.capacity())
         tags_.reserve(std::max(need, 2 * tags_.capacity()));
     PutDefineBitsJpeg2(tags_, bitmapId, part.bytes);
-    PutDefineShape(tags_, shapeId, bitmapId, part.area.Width(), part.area.Height());
+    PutDefineShape(tags_, shapeId, bitmapId, part.area.Width(), part.area.Height(), placement_.smooth);
     ++stats_.bitmaps;
     return shapeId;
 }

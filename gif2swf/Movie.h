@@ -36,14 +36,16 @@ struct MovieSettings {
 };
 
 // Where an input's pictures go on the stage: their scale in 16.16 fixed
-// point (65536 = 1:1) and their top left corner in twips. Each input may
-// have its own (centred on the stage, fitted to a slide size); a picture
-// split into tiles would place its tiles relative to it.
+// point (65536 = 1:1), their top left corner in twips, and whether players
+// smooth them when scaled. Each input may have its own (centred on the
+// stage, fitted to a slide size); a picture split into tiles places its
+// tiles relative to it.
 struct Placement {
     std::int32_t scaleX = 65536;
     std::int32_t scaleY = 65536;
     std::int32_t x = 0;
     std::int32_t y = 0;
+    bool smooth = false;
     bool operator==(const Placement&) const = default;
     bool Scaled() const { return scaleX != 65536 || scaleY != 65536; }
 };
@@ -67,6 +69,8 @@ public:
     // is shown as a full bitmap, unless it is exactly the last picture of
     // the input before, placed alike.
     void BeginInput(const Placement& placement = {});
+    // Places the input begun last otherwise, before its first picture.
+    void SetPlacement(const Placement& placement) { placement_ = placement; }
     // The input's last picture, kept (when small) for that comparison: a
     // queue of one picture many times over must not define it each time.
     void EndInput(const Picture& last);
@@ -79,6 +83,9 @@ public:
     // Changes how long the last picture lasts (a single-frame input: 1 s).
     void SetLastDelay(Delay delay) { delays_.back() = delay; }
     int Pictures() const { return static_cast<int>(marks_.size()); }
+    // Every picture lasts one frame at `rate88` after all (stills that
+    // must play as a forced rate would).
+    void ForceRate(std::uint16_t rate88) { settings_.rate88 = rate88; }
 
     // Writes the whole file through `sink`. `plays` 0 = loop forever.
     // The stage is `width` x `height` pixels.

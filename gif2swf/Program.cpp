@@ -65,8 +65,9 @@ private:
     std::vector<std::pair<std::size_t, std::string>> lines_;
 };
 
-// With -X or -Y every picture is scaled from the largest canvas, so all
-// canvases are measured first. An input that cannot be measured is marked
+// With -X or -Y every picture is scaled from the largest canvas, and with
+// --center placed on a stage of its size, so all canvases are measured
+// first. An input that cannot be measured is marked
 // left out. With --keep-going each input is also read through, so that
 // one left out later cannot have counted towards the stage.
 void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Converter& converter,
@@ -130,7 +131,7 @@ int Convert(const Options& o, const std::vector<std::string>& inputs, Converter&
 {
     Problems problems;
     std::vector<bool> leftOut(inputs.size(), false);
-    if (o.width != 0 || o.height != 0)
+    if (converter.NeedsStage())
         MeasureStage(o, inputs, converter, leftOut, problems);
     try {
         // The output file exists (unnamed where it can) from the start, so
@@ -224,6 +225,11 @@ int RunMain(const std::vector<std::string>& args)
     if (o.verbose >= 2)
         for (const std::string& line : converter.Details())
             Print("gif2swf: " + line);
+    if (o.summary && status != kFailed) {
+        const std::string line = converter.Summary() + "\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
+    }
     return status;
 }
 

@@ -138,8 +138,8 @@ std::uint16_t RateToFixed88(double framesPerSecond)
     return static_cast<std::uint16_t>(std::clamp(scaled, 1.0, 65535.0));
 }
 
-void PutDefineShape(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, int width,
-                    int height)
+void PutDefineShape(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, int width, int height,
+                    bool smooth)
 {
     const std::int32_t wt = width * kTwipsPerPixel;
     const std::int32_t ht = height * kTwipsPerPixel;
@@ -147,7 +147,7 @@ void PutDefineShape(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, i
     PutU16(body, shapeId);
     PutRect(body, 0, wt, 0, ht);
     PutU8(body, 1);  // one fill style
-    PutU8(body, kFillClippedHard);
+    PutU8(body, smooth ? kFillClippedSmooth : kFillClippedHard);
     PutU16(body, bitmapId);
     PutMatrix(body, kTwipsPerPixel * 65536, kTwipsPerPixel * 65536, 0, 0);
     PutU8(body, 0);  // no line styles

@@ -29,8 +29,10 @@ constexpr std::uint16_t kFileAttributes = 69;
 
 constexpr int kTwipsPerPixel = 20;
 constexpr std::uint8_t kSwfVersion = 10;
-// Clipped, non-smoothed bitmap fill: smoothing would blur scaled movies.
+// Clipped bitmap fills: non-smoothed keeps pixels sharp at 1:1 and at whole
+// factors; smoothed is for photos at any other scale.
 constexpr std::uint8_t kFillClippedHard = 0x43;
+constexpr std::uint8_t kFillClippedSmooth = 0x41;
 
 void PutU8(Bytes& out, std::uint32_t v);
 void PutU16(Bytes& out, std::uint32_t v);
@@ -87,9 +89,9 @@ void PutTag(Bytes& out, std::uint16_t code, std::span<const std::uint8_t> body,
 std::uint16_t RateToFixed88(double framesPerSecond);
 
 // A rectangle shape of width x height pixels at (0,0), filled with the
-// bitmap at one bitmap pixel per 20 twips.
-void PutDefineShape(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, int width,
-                    int height);
+// bitmap at one bitmap pixel per 20 twips, smoothed when scaled if asked.
+void PutDefineShape(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, int width, int height,
+                    bool smooth = false);
 
 // PlaceObject2 that puts a character at an empty depth with a matrix.
 void PutPlaceNew(Bytes& out, std::uint16_t depth, std::uint16_t characterId,

@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as an input file, through the reader its
 // signature picks and the whole conversion into a movie held in memory, so
 // every reader listed is fuzzed. The first byte picks options so that
-// forced rates, compression and scaling are covered too; with its top bit
+// forced rates, compression, scaling, centring, fitting and still times
+// are covered too; with its top bit
 // the input goes between two one-pixel GIFs, and an input that fails must
 // leave the movie exactly as the two make it alone.
 #include <cstddef>
@@ -32,7 +33,7 @@ std::vector<std::uint8_t> Movie(const gif2swf::ConvertSettings& settings, gif2sw
                                 const std::vector<Input>& inputs, int& failed)
 {
     gif2swf::Converter converter(settings);
-    if (settings.width != 0)
+    if (converter.NeedsStage())
         converter.SetUnscaledStage(stage.width, stage.height);
     for (const Input& input : inputs) {
         try {
@@ -59,8 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mode & 1)
         settings.movie.rate88 = 12 * 256;
     settings.movie.compress = (mode & 2) != 0;
-    if (mode & 4)
+    if (mode & 4) {
         settings.width = 1 + ((mode >> 3) & 15);
+    } else {
+        settings.center = (mode & 8) != 0;
+        if (mode & 16) {
+            settings.fitWidth = 3;
+            settings.fitHeight = 2;
+            settings.center = true;
+            settings.enlarge = (mode & 32) != 0;
+        }
+        if ((mode & 64) && !settings.movie.rate88)
+            settings.still = gif2swf::StillTime{0.5, {1, 2}};
+    }
     try {
         int failed = 0;
         if (mode & 0x80) {
@@ -70,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();  // the failed input left something behind
             return 0;
         }
-        const gif2swf::Size stage = settings.width != 0 ? gif2swf::ProbeCanvasSize(file) : gif2swf::Size{};
+        const gif2swf::Size stage =
+            settings.width != 0 || settings.center ? gif2swf::ProbeCanvasSize(file) : gif2swf::Size{};
         Movie(settings, stage, {file}, failed);
     } catch (const gif2swf::ConvertError&) {
     } catch (const gif2swf::InputError&) {

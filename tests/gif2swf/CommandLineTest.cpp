@@ -72,12 +72,34 @@ TEST(CommandLine, UsageErrorsNameTheProblem)
         {{"-v", "3", "a.gif"}, "verbosity"},
         {{"--zlib=1", "a.gif"}, "takes no value"},
         {{"-C", "-o", "x.swf", "a.gif"}, "-C"},
+        {{"-s", "0", "a.gif"}, "still time '0'"},
+        {{"-s", "-2", "a.gif"}, "still time '-2'"},
+        {{"--still=1e3", "a.gif"}, "still time '1e3'"},
+        {{"-s", "86400.5", "a.gif"}, "0.01 to 86400"},
+        {{"-s2", "-r", "1", "a.gif"}, "-r and --still"},
+        {{"--fit", "0x5", "a.gif"}, "slide size '0x5'"},
+        {{"--fit", "640", "a.gif"}, "slide size"},
+        {{"--fit", "640x480", "-X", "5", "a.gif"}, "-X or -Y"},
+        {{"--enlarge", "a.gif"}, "needs --fit"},
+        {{"-C", "--summary", "a.gif"}, "--summary"},
     };
     for (const Case& c : cases) {
         const ParseResult r = Parse(c.args);
         EXPECT_NE(r.error.find(c.contains), std::string::npos)
             << "got '" << r.error << "' for " << c.args[0] << " " << c.args[1];
     }
+}
+
+TEST(CommandLine, SlideshowOptionsHaveOnlyLongFormsButStill)
+{
+    const ParseResult r = Parse({"--fit=1280X720", "--enlarge", "--center", "-s.5", "--summary", "a.gif"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.fitWidth, 1280);
+    EXPECT_EQ(r.options.fitHeight, 720);
+    EXPECT_TRUE(r.options.enlarge && r.options.center && r.options.summary);
+    ASSERT_TRUE(r.options.still);
+    EXPECT_EQ(r.options.still->delay.num, 500u);
+    EXPECT_EQ(r.options.still->delay.den, 1000u);
 }
 
 TEST(CommandLine, RatesUseAPointWhateverTheLocale)

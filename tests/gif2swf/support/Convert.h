@@ -36,7 +36,7 @@ inline Converted ConvertInMemory(const std::vector<std::vector<std::uint8_t>>& g
     Converted c;
     try {
         Converter converter(SettingsFrom(options));
-        if (options.width != 0 || options.height != 0) {
+        if (converter.NeedsStage()) {
             int w = 0, h = 0;
             for (const auto& g : gifs) {
                 const Size canvas = ProbeCanvasSize(g);

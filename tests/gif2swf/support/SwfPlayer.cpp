@@ -241,8 +241,11 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
             r.Align();
             if (r.U8() != 1)
                 problem("shape without exactly one fill style");
-            if (r.U8() != 0x43)
-                problem("fill style is not clipped non-smoothed (0x43)");
+            const std::uint32_t fill = r.U8();
+            if (fill == 0x41)
+                ++m.smoothedShapes;
+            else if (fill != 0x43)
+                problem("fill style is not a clipped bitmap (0x41 or 0x43)");
             const int bitmap = static_cast<int>(r.U16());
             const Matrix fm = ReadMatrix(r);
             if (fm.sx != 20 || fm.sy != 20 || fm.tx != 0 || fm.ty != 0)

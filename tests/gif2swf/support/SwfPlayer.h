@@ -21,6 +21,7 @@ struct PlayedMovie {
     std::vector<std::vector<std::uint32_t>> frames;  // straight 0xAARRGGBB, stage size
     int bitmaps = 0;
     int indexedBitmaps = 0;
+    int smoothedShapes = 0;  // fill 0x41 (drawn here unsmoothed all the same)
     std::vector<std::vector<std::uint8_t>> jpegs;  // DefineBitsJPEG2 data, in file order
     std::vector<std::uint8_t> actions;  // DoAction bodies, concatenated
     int actionFrame = -1;               // 0-based frame of the DoAction

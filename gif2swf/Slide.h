@@ -1,0 +1,34 @@
+#pragma once
+// Where each input of a slideshow goes: centred on the stage, or fitted to
+// a slide size. Photos are scaled smoothly; pixel art (few colours, as
+// drawn by hand or by a program) only at whole factors and unsmoothed, so
+// every source pixel stays a sharp square.
+
+#include <cstdint>
+#include <string>
+
+#include "gif2swf/Movie.h"
+#include "gif2swf/Picture.h"
+
+namespace gif2swf {
+
+// Pixel art: a decoded picture of at most 256 colours (alpha counted). A
+// JPEG kept as it is is a photo.
+bool IsPixelArt(const Picture& picture);
+
+// `scaled` (16.16 factors of an input of `size` pixels), moved so that it
+// sits in the middle of `stage`, to whole pixels.
+Placement Centred(Placement scaled, Size size, Size stage);
+
+// The largest scale at which `size` fits `slide`, aspect kept, centred:
+// never above 1 unless `enlarge`; pixel art grows only by whole factors.
+// Smoothed whenever the scale is not 1, except pixel art at a whole
+// factor. Pixel art that must shrink is shrunk smoothly like a photo:
+// dropping whole rows and columns would lose its thin lines.
+Placement Fitted(Size size, Size slide, bool enlarge, bool pixelArt);
+
+// "1280x720, 320 slides, 5 min 20 s": the stage, the inputs and the play
+// time rounded to whole seconds.
+std::string SummaryLine(const MovieStats& movie, int slides);
+
+}  // namespace gif2swf
