@@ -253,7 +253,11 @@ def check_movies(movies, swfcheck, work, env):
         if not ruffle:
             continue
         for attempt in range(1, RUFFLE_TRIES + 1):
-            result = subprocess.run([sys.executable, os.path.join(swfcheck, "rufcheck.py"), movie, *frames,
+            # At 25 fps the checker's window for frame 1 is tight (frame 1
+            # was seen 4 ms after load in some runs): the slideshow is
+            # replayed at 5 fps, which changes no frame's picture.
+            replay = ["--frame-rate", "5"] if len(gifs) > 1 else []
+            result = subprocess.run([sys.executable, os.path.join(swfcheck, "rufcheck.py"), movie, *frames, *replay,
                                      "--out", os.path.join(work, f"shots-{name}-{attempt}")],
                                     capture_output=True, text=True, env=env, timeout=CHECK_TIMEOUT)
             if result.returncode == 0:
