@@ -242,8 +242,10 @@ void JpegStructure::ReadQuantTables(std::span<const std::uint8_t> s)
 
 void JpegStructure::CheckHuffmanTable(int kind, int index)
 {
-    const HuffmanTable& t = huffman_[kind][index];
     const std::string name = std::string(kind == 0 ? "DC" : "AC") + " Huffman table " + std::to_string(index);
+    if (index > 3)
+        Corrupt(name + " named (tables 0 to 3 exist)");
+    const HuffmanTable& t = huffman_[kind][index];
     if (!t.defined)
         Corrupt(name + " used before it is defined");
     // 8-bit samples: DC differences take at most 11 bits, AC values 10.

@@ -3,6 +3,8 @@
 // failing cleanly wherever it is cut off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gif2swf/CommandLine.h"
 #include "support/Convert.h"
 #include "support/GifBuilder.h"
@@ -103,6 +105,19 @@ TEST(Jpeg, ACutOffFileFailsWhereverItIsCut)
             ConvertInMemory({std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + static_cast<long>(cut))});
         EXPECT_EQ(r.error.rfind("truncated", 0), 0u) << "cut at " << cut << ": " << r.error;
         EXPECT_TRUE(r.swf.empty());
+    }
+}
+
+TEST(Jpeg, AScanNamingATableBeyondTheFourIsCorrupt)
+{
+    // Table selectors are 4-bit fields; only 0 to 3 exist (found by fuzzing).
+    auto jpeg = WriteJpeg(16, 16, Card(16, 16), {90, false, 0});
+    const std::uint8_t sos[] = {0xFF, 0xDA};
+    const auto at = std::search(jpeg.begin(), jpeg.end(), std::begin(sos), std::end(sos));
+    ASSERT_NE(at, jpeg.end());
+    for (const std::uint8_t tables : {0x60, 0x07}) {
+        at[6] = tables;  // FF DA, length, count, first component, its tables
+        EXPECT_EQ(ConvertInMemory({jpeg}).error.rfind("corrupt", 0), 0u) << int(tables);
     }
 }
 
