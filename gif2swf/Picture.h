@@ -35,6 +35,15 @@ Rect Union(const Rect& a, const Rect& b);
 
 constexpr std::uint64_t kMaxCanvasPixels = 100'000'000;
 
+// The longest side of a bitmap in the movie; a larger picture is split
+// into tiles of at most this size, placed edge to edge. Players draw a
+// bitmap through a GPU texture, and a larger one is scaled (blurred) or not
+// drawn at all.
+constexpr int kMaxTileSide = 3072;
+
+// Whether a picture of width x height pixels is split into tiles.
+inline bool IsTiled(int width, int height) { return width > kMaxTileSide || height > kMaxTileSide; }
+
 // Throws InputError ("canvas of W×H pixels exceeds the 100-megapixel
 // limit") when a canvas of that size is over the limit. Readers call it
 // with the size the header declares, before allocating or decoding, so a
