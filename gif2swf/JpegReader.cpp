@@ -77,9 +77,9 @@ bool JpegReader::Next(Picture& picture)
         if (IsTiled(frame.width, frame.height)) {
             tiles_ = CutJpegTiles(kept, frame.width, frame.height);
             for (const JpegTile& tile : tiles_)
-                kept_.push_back(KeptJpeg{tile.bytes, tile.area});
+                kept_.push_back(KeptJpeg{tile.bytes, tile.area, tile.shows});
         } else {
-            kept_.push_back(KeptJpeg{kept, Rect{0, 0, frame.width, frame.height}});
+            kept_.push_back(KeptJpeg{kept, Rect{0, 0, frame.width, frame.height}, {}});
         }
         picture.kept = kept_;
         return true;

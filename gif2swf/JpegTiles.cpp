@@ -22,10 +22,12 @@ std::vector<JpegTile> CutJpegTiles(std::span<const std::uint8_t> stream, int wid
     std::vector<tjtransform> cuts;
     for (int y = 0; y < height; y += kMaxTileSide)
         for (int x = 0; x < width; x += kMaxTileSide) {
-            const Rect area{x, y, std::min(x + kMaxTileSide, width), std::min(y + kMaxTileSide, height)};
-            tiles.push_back(JpegTile{{}, area});
+            const Rect shows{x, y, std::min(x + kMaxTileSide, width), std::min(y + kMaxTileSide, height)};
+            const Rect area{std::max(shows.x0 - kJpegTileMargin, 0), std::max(shows.y0 - kJpegTileMargin, 0),
+                            std::min(shows.x1 + kJpegTileMargin, width), std::min(shows.y1 + kJpegTileMargin, height)};
+            tiles.push_back(JpegTile{{}, area, shows});
             tjtransform cut{};
-            cut.r = tjregion{x, y, area.Width(), area.Height()};
+            cut.r = tjregion{area.x0, area.y0, area.Width(), area.Height()};
             cut.op = TJXOP_NONE;
             cut.options = TJXOPT_CROP;
             cuts.push_back(cut);

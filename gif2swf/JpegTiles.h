@@ -11,15 +11,22 @@
 
 namespace gif2swf {
 
+// A multiple of the largest block (32 px, 4:1:1), which a crop must start on.
+constexpr int kJpegTileMargin = 32;
+
 struct JpegTile {
     std::vector<std::uint8_t> bytes;  // a whole JPEG stream
-    Rect area;                        // in the stored picture
+    Rect area;                        // what it covers, in the stored picture
+    Rect shows;                       // what of it is shown
 };
 
-// Tiles of at most kMaxTileSide a side, row by row, covering the
+// Tiles that show at most kMaxTileSide a side each, row by row, the
 // width x height picture `stream` encodes (their edges fall on its block
-// boundaries, since every block size divides kMaxTileSide). Markers
-// other than the picture's own (a colour profile) are kept in each tile.
+// boundaries, since every block size divides kMaxTileSide). Each covers
+// kJpegTileMargin more on every side another tile meets: colour at half
+// resolution is interpolated from both sides of a pixel, and a tile
+// decoded alone would see nothing past its edge. Markers other than the
+// picture's own (a colour profile) are kept in each tile.
 // Throws InputError when libjpeg-turbo cannot read the stream.
 std::vector<JpegTile> CutJpegTiles(std::span<const std::uint8_t> stream, int width, int height);
 

@@ -142,7 +142,11 @@ std::uint16_t MovieBuilder::DefineJpegShape(const KeptJpeg& part)
     if (need > tags_.capacity())
         tags_.reserve(std::max(need, 2 * tags_.capacity()));
     PutDefineBitsJpeg2(tags_, bitmapId, part.bytes);
-    PutDefineShape(tags_, shapeId, bitmapId, part.area.Width(), part.area.Height(), placement_.smooth);
+    if (part.shows.Empty())
+        PutDefineShape(tags_, shapeId, bitmapId, part.area.Width(), part.area.Height(), placement_.smooth);
+    else
+        PutDefineShapePart(tags_, shapeId, bitmapId, part.shows.x0 - part.area.x0, part.shows.y0 - part.area.y0,
+                           part.shows.x1 - part.area.x0, part.shows.y1 - part.area.y0, placement_.smooth);
     ++stats_.bitmaps;
     return shapeId;
 }

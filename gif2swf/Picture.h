@@ -79,10 +79,13 @@ inline bool SwapsSides(Orientation o) { return o >= Orientation::kTransposed; }
 
 // Part of a picture kept as its file encodes it, for players to decode
 // themselves: a whole JPEG stream (SOI to EOI) and the area it covers in
-// the stored picture. A picture may be made of several (tiles).
+// the stored picture. A picture may be made of several (tiles); a tile's
+// stream may cover more than it shows (`shows`, within `area`; empty: all
+// of it), so that its edge pixels decode with their neighbours.
 struct KeptJpeg {
     std::span<const std::uint8_t> bytes;
     Rect area;
+    Rect shows;
 };
 
 // One picture: straight-alpha ARGB on a canvas that starts transparent, as

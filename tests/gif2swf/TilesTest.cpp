@@ -2,8 +2,6 @@
 // show the picture exactly, a kept JPEG cut without decoding.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "support/Convert.h"
 #include "support/GifBuilder.h"
 #include "support/Jpeg.h"
@@ -43,20 +41,10 @@ TEST(Tiles, AKeptJpegIsCutOnItsBlocks)
     ASSERT_EQ(c.error, "");
     EXPECT_EQ(c.movie.problems, std::vector<std::string>{});
     ASSERT_EQ(c.movie.jpegs.size(), 4u);
-    // The tiles hold the photo's own blocks: decoded, they are the photo
-    // exactly, but for the two pixels either side of a cut, where chroma
-    // upsampling no longer sees across.
-    const std::vector<std::uint32_t>& shown = c.movie.frames.at(0);
-    ASSERT_EQ(shown.size(), whole.px.size());
-    auto nearCut = [](int v) { return std::abs(v - kMaxTileSide) <= 2; };
-    int differ = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * w + x;
-            if (!nearCut(x) && !nearCut(y) && shown[i] != whole.px[i])
-                ++differ;
-        }
-    EXPECT_EQ(differ, 0);
+    // The tiles hold the photo's own blocks, and each reaches past the
+    // cut far enough for its colour to be interpolated from both sides:
+    // decoded, they are exactly the photo.
+    EXPECT_EQ(c.movie.frames.at(0), whole.px);
 }
 
 }  // namespace
