@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gif2swf/JpegDecoder.h"
+#include "gif2swf/JpegTiles.h"
 
 namespace gif2swf {
 
@@ -70,10 +71,17 @@ bool JpegReader::Next(Picture& picture)
     picture.height = frame.height;
     picture.orientation = frame.orientation;
     if (KeepsAsIs()) {
-        kept_ = KeptJpeg{stream, Rect{0, 0, frame.width, frame.height}};
-        if (picture.orientation != Orientation::kAsStored)
-            kept_.bytes = LeaveOutExif(stream);
-        picture.kept = {&kept_, 1};
+        const std::span<const std::uint8_t> kept =
+            picture.orientation == Orientation::kAsStored ? stream : LeaveOutExif(stream);
+        kept_.clear();
+        if (IsTiled(frame.width, frame.height)) {
+            tiles_ = CutJpegTiles(kept, frame.width, frame.height);
+            for (const JpegTile& tile : tiles_)
+                kept_.push_back(KeptJpeg{tile.bytes, tile.area, tile.shows});
+        } else {
+            kept_.push_back(KeptJpeg{kept, Rect{0, 0, frame.width, frame.height}, {}});
+        }
+        picture.kept = kept_;
         return true;
     }
     const std::size_t pixels = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);

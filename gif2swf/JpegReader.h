@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gif2swf/JpegStructure.h"
+#include "gif2swf/JpegTiles.h"
 #include "gif2swf/PictureReader.h"
 
 namespace gif2swf {
@@ -42,7 +43,8 @@ private:
 
     JpegStructure structure_;
     bool done_ = false;
-    KeptJpeg kept_;
+    std::vector<KeptJpeg> kept_;
+    std::vector<JpegTile> tiles_;  // a picture too large for one bitmap
     std::vector<std::uint8_t> withoutExif_;
     std::unique_ptr<std::uint32_t[]> canvas_;
 };

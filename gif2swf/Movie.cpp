@@ -142,7 +142,11 @@ std::uint16_t MovieBuilder::DefineJpegShape(const KeptJpeg& part)
     if (need > tags_.capacity())
         tags_.reserve(std::max(need, 2 * tags_.capacity()));
     PutDefineBitsJpeg2(tags_, bitmapId, part.bytes);
-    PutDefineShape(tags_, shapeId, bitmapId, part.area.Width(), part.area.Height(), placement_.smooth);
+    if (part.shows.Empty())
+        PutDefineShape(tags_, shapeId, bitmapId, part.area.Width(), part.area.Height(), placement_.smooth);
+    else
+        PutDefineShapePart(tags_, shapeId, bitmapId, part.shows.x0 - part.area.x0, part.shows.y0 - part.area.y0,
+                           part.shows.x1 - part.area.x0, part.shows.y1 - part.area.y0, placement_.smooth);
     ++stats_.bitmaps;
     return shapeId;
 }
@@ -154,11 +158,21 @@ bool MovieBuilder::PutFull(const Picture& picture, bool indexedOnly)
         return PartMatrix(placement_, picture.orientation, picture.width, picture.height, area);
     };
     if (picture.kept.empty()) {
-        const PixelView view{picture.canvas, static_cast<std::size_t>(picture.width), picture.width, picture.height};
-        const std::uint16_t id = DefineBitmapShape(view, indexedOnly);
-        if (id == 0)
+        // Tiles of a colour table each could fail after some were defined.
+        if (indexedOnly && IsTiled(picture.width, picture.height))
             return false;
-        parts.emplace_back(id, matrix({0, 0, picture.width, picture.height}));
+        const auto stride = static_cast<std::size_t>(picture.width);
+        for (int y = 0; y < picture.height; y += kMaxTileSide)
+            for (int x = 0; x < picture.width; x += kMaxTileSide) {
+                const Rect area{x, y, std::min(x + kMaxTileSide, picture.width),
+                                std::min(y + kMaxTileSide, picture.height)};
+                const PixelView view{picture.canvas + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x),
+                                     stride, area.Width(), area.Height()};
+                const std::uint16_t id = DefineBitmapShape(view, indexedOnly);
+                if (id == 0)
+                    return false;
+                parts.emplace_back(id, matrix(area));
+            }
     } else {
         for (const KeptJpeg& part : picture.kept)
             parts.emplace_back(DefineJpegShape(part), matrix(part.area));
@@ -225,7 +239,7 @@ void MovieBuilder::AddPicture(const Picture& picture, Delay delay)
     if (newInput_ && ShowsAlready(picture)) {
         // Nothing to add: the stage shows this picture.
     } else if (newInput_ || !placed_ || picture.before == nullptr || !picture.kept.empty()
-               || picture.orientation != Orientation::kAsStored) {
+               || picture.orientation != Orientation::kAsStored || IsTiled(picture.width, picture.height)) {
         PutFull(picture);
     } else if (!picture.changed.Empty()) {
         // An overlay cannot make pixels transparent, a scaled one would not

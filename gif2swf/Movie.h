@@ -1,7 +1,9 @@
 #pragma once
 // Turns composited pictures into SWF tags. The first picture of each input
-// is a full bitmap at depth 1 (a kept JPEG: its bytes as DefineBitsJPEG2, a
-// tile per depth from 1 up; a turned picture: turned by its matrix); later
+// is a full bitmap at depth 1 (a picture over kMaxTileSide a side: tiles, one
+// per depth from 1 up, and never layers; a kept JPEG: its bytes as
+// DefineBitsJPEG2, a tile per depth likewise; a turned picture: turned by
+// its matrix); later
 // ones add only the changed rectangle on top (unchanged pixels transparent)
 // as long as that stays exact, that is until a picture makes a visible pixel
 // transparent (or partly so), or too many layers pile up. A change of most

@@ -35,6 +35,15 @@ Rect Union(const Rect& a, const Rect& b);
 
 constexpr std::uint64_t kMaxCanvasPixels = 100'000'000;
 
+// The longest side of a bitmap in the movie; a larger picture is split
+// into tiles of at most this size, placed edge to edge. Players draw a
+// bitmap through a GPU texture, and a larger one is scaled (blurred) or not
+// drawn at all.
+constexpr int kMaxTileSide = 3072;
+
+// Whether a picture of width x height pixels is split into tiles.
+inline bool IsTiled(int width, int height) { return width > kMaxTileSide || height > kMaxTileSide; }
+
 // Throws InputError ("canvas of W×H pixels exceeds the 100-megapixel
 // limit") when a canvas of that size is over the limit. Readers call it
 // with the size the header declares, before allocating or decoding, so a
@@ -70,10 +79,13 @@ inline bool SwapsSides(Orientation o) { return o >= Orientation::kTransposed; }
 
 // Part of a picture kept as its file encodes it, for players to decode
 // themselves: a whole JPEG stream (SOI to EOI) and the area it covers in
-// the stored picture. A picture may be made of several (tiles).
+// the stored picture. A picture may be made of several (tiles); a tile's
+// stream may cover more than it shows (`shows`, within `area`; empty: all
+// of it), so that its edge pixels decode with their neighbours.
 struct KeptJpeg {
     std::span<const std::uint8_t> bytes;
     Rect area;
+    Rect shows;
 };
 
 // One picture: straight-alpha ARGB on a canvas that starts transparent, as

@@ -141,11 +141,19 @@ std::uint16_t RateToFixed88(double framesPerSecond)
 void PutDefineShape(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, int width, int height,
                     bool smooth)
 {
-    const std::int32_t wt = width * kTwipsPerPixel;
-    const std::int32_t ht = height * kTwipsPerPixel;
+    PutDefineShapePart(out, shapeId, bitmapId, 0, 0, width, height, smooth);
+}
+
+void PutDefineShapePart(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, int x0, int y0, int x1, int y1,
+                        bool smooth)
+{
+    const std::int32_t xt = x0 * kTwipsPerPixel;
+    const std::int32_t yt = y0 * kTwipsPerPixel;
+    const std::int32_t wt = (x1 - x0) * kTwipsPerPixel;
+    const std::int32_t ht = (y1 - y0) * kTwipsPerPixel;
     Bytes body;
     PutU16(body, shapeId);
-    PutRect(body, 0, wt, 0, ht);
+    PutRect(body, xt, xt + wt, yt, yt + ht);
     PutU8(body, 1);  // one fill style
     PutU8(body, smooth ? kFillClippedSmooth : kFillClippedHard);
     PutU16(body, bitmapId);
@@ -154,12 +162,14 @@ void PutDefineShape(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, i
     BitWriter w(body);
     w.Unsigned(4, 1);  // NumFillBits
     w.Unsigned(4, 0);  // NumLineBits
-    // Style change: move to (0,0), fill style 1 on the right of the edges.
+    // Style change: move to the corner, fill style 1 on the right of the
+    // edges.
+    const unsigned moveBits = std::max(SignedBits({xt, yt}), 1u);
     w.Unsigned(1, 0);
     w.Unsigned(5, 0b00101);
-    w.Unsigned(5, 1);
-    w.Signed(1, 0);
-    w.Signed(1, 0);
+    w.Unsigned(5, moveBits);
+    w.Signed(moveBits, xt);
+    w.Signed(moveBits, yt);
     w.Unsigned(1, 1);
     // Clockwise with y pointing down: right, down, left, up.
     const std::int32_t edges[4][2] = {{wt, 0}, {0, ht}, {-wt, 0}, {0, -ht}};

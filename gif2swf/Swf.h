@@ -90,8 +90,12 @@ std::uint16_t RateToFixed88(double framesPerSecond);
 
 // A rectangle shape of width x height pixels at (0,0), filled with the
 // bitmap at one bitmap pixel per 20 twips, smoothed when scaled if asked.
+// PutDefineShapePart shows only `part` of the bitmap (in its pixels), the
+// bitmap still at (0,0).
 void PutDefineShape(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, int width, int height,
                     bool smooth = false);
+void PutDefineShapePart(Bytes& out, std::uint16_t shapeId, std::uint16_t bitmapId, int x0, int y0, int x1, int y1,
+                        bool smooth = false);
 
 // PlaceObject2 that puts a character at an empty depth with a matrix.
 void PutPlaceNew(Bytes& out, std::uint16_t depth, std::uint16_t characterId,

@@ -15,7 +15,7 @@
 set -eu
 
 BUILD_PKGS="g++ make cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgif-dev libpng-dev libjpeg62-turbo-dev libdeflate-dev libwebp-dev zlib1g-dev
+  qt6-base-dev qt6-qpa-plugins libgif-dev libpng-dev libjpeg62-turbo-dev libturbojpeg0-dev libdeflate-dev libwebp-dev zlib1g-dev
   libgtest-dev libbenchmark-dev fonts-crosextra-carlito"
 TEST_PKGS="xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core libglib2.0-bin python3-pyatspi twm
   parallel imagemagick qt6-gtk-platformtheme ffmpeg python3 python3-pil apngdis webp libjpeg-turbo-progs chromium nodejs npm clang libclang-rt-14-dev

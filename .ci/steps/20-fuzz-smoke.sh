@@ -17,13 +17,15 @@ out=build/fuzz/smoke
 rm -rf "$out"
 mkdir -p "$out/seeds" "$out/corpus" "$out/artifacts"
 # The target reads one option byte before the file: 0 plain, 1 forced rate,
-# 2 compressed, 12 scaled, 128 between two other inputs (octal below).
+# 2 compressed, 12 scaled, 8 centred, 48 fitted and enlarged, 64 a still
+# time, 128 between two other inputs, 144 fitted between them (octal
+# below).
 for f in "$corpus"/../*/valid/* "$corpus"/../*/malformed/*; do
   [ -f "$f" ] || continue
   case "$f" in *.json|*.md) continue ;; esac
   [ "$(wc -c < "$f")" -le 100000 ] || continue
   b=$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f")
-  for m in 000 001 002 014 200; do
+  for m in 000 001 002 014 010 060 100 200 220; do
     { printf "\\$m"; cat "$f"; } > "$out/seeds/$b-$m"
   done
 done

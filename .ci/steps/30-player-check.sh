@@ -8,7 +8,8 @@
 # Ruffle comparison that fails is tried up to three times, since the
 # screenshot timing depends on the load (a wrong movie fails every time).
 # Then tests/players/*.py play a sample movie of every format (GIF, PNG and
-# APNG, JPEG, WebP) in Ruffle and in AwayFL.
+# APNG, JPEG, WebP) in Ruffle and in AwayFL, and slideshows (centred,
+# fitted and tiled pictures, animations beside stills) in both.
 # Skips (exit 0) only when Ruffle cannot run here (scripts/ruffle-available.sh)
 # or the shared folder (the corpus and the checker; ../shared beside the
 # checkout unless GP_SHARED_DIR names it) is absent.
@@ -136,7 +137,8 @@ done
 # Every format in both players: Ruffle and AwayFL (written independently of
 # each other) each play one many-to-one movie of a sample of the format's
 # corpus, compared frame by frame with an independent decoder's frames.
-for check in tests/players/gif.py tests/players/png.py tests/players/jpeg.py tests/players/webp.py; do
+for check in tests/players/gif.py tests/players/png.py tests/players/jpeg.py tests/players/webp.py \
+  tests/players/slides.py; do
   [ -f "$check" ] || continue
   echo "--- $check"
   python3 "$check" --converter "$converter" --shared "$shared" --work "$work/players" || failed="$failed $check"

@@ -63,7 +63,7 @@ TEST(MovieBuilder, TilesOfAKeptPictureTurnTogether)
         right.push_back(0x2000 * i + 0xC0);
     }
     const auto leftJpeg = WriteJpeg(2, 4, left), rightJpeg = WriteJpeg(2, 4, right);
-    const KeptJpeg tiles[] = {{leftJpeg, {0, 0, 2, 4}}, {rightJpeg, {2, 0, 4, 4}}};
+    const KeptJpeg tiles[] = {{leftJpeg, {0, 0, 2, 4}, {}}, {rightJpeg, {2, 0, 4, 4}, {}}};
     Picture photo;
     photo.width = 4;
     photo.height = 4;

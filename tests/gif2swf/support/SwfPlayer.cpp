@@ -141,7 +141,11 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
     m.frameCount = static_cast<std::uint16_t>(r.U16());
 
     std::map<int, Bitmap> bitmaps;
-    std::map<int, int> shapes;  // shape id -> bitmap id
+    struct Shape {
+        int bitmap = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the part of it shown, bitmap pixels
+    };
+    std::map<int, Shape> shapes;
     struct Placed {
         int shape;
         Matrix m;
@@ -151,7 +155,8 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
     bool redraw = true;
     std::vector<int> added;
     auto draw = [&](const Placed& placed) {
-        const Bitmap& b = bitmaps[shapes[placed.shape]];
+        const Shape& shape = shapes[placed.shape];
+        const Bitmap& b = bitmaps[shape.bitmap];
         const Matrix& mx = placed.m;
         // Only the stage pixels the bitmap can reach: its turned corners' box.
         double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
@@ -176,7 +181,7 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
                 const double by = (mx.sx * dy - mx.r0 * dx) / det / 20.0;
                 const int ix = static_cast<int>(std::floor(bx));
                 const int iy = static_cast<int>(std::floor(by));
-                if (ix < 0 || iy < 0 || ix >= b.w || iy >= b.h)
+                if (ix < shape.x0 || iy < shape.y0 || ix >= shape.x1 || iy >= shape.y1)
                     continue;
                 const std::uint32_t c = b.px[static_cast<std::size_t>(iy) * b.w + ix];
                 std::uint32_t& under = stage[static_cast<std::size_t>(Y) * m.stageWidth + X];
@@ -234,10 +239,10 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
         case 2: {  // DefineShape
             const int id = static_cast<int>(r.U16());
             const unsigned n = r.Bits(5);
-            r.SBits(n);
-            const std::int32_t w = r.SBits(n);
-            r.SBits(n);
-            const std::int32_t h = r.SBits(n);
+            const std::int32_t x0 = r.SBits(n);
+            const std::int32_t x1 = r.SBits(n);
+            const std::int32_t y0 = r.SBits(n);
+            const std::int32_t y1 = r.SBits(n);
             r.Align();
             if (r.U8() != 1)
                 problem("shape without exactly one fill style");
@@ -250,9 +255,12 @@ PlayedMovie PlayMovie(const std::vector<std::uint8_t>& file)
             const Matrix fm = ReadMatrix(r);
             if (fm.sx != 20 || fm.sy != 20 || fm.tx != 0 || fm.ty != 0)
                 problem("bitmap fill matrix does not scale by 20");
-            if (bitmaps.count(bitmap) == 0 || w != bitmaps[bitmap].w * 20 || h != bitmaps[bitmap].h * 20)
-                problem("shape bounds differ from its bitmap");
-            shapes[id] = bitmap;
+            // A shape shows its whole bitmap, or (a tile of a JPEG) whole
+            // pixels of it.
+            if (bitmaps.count(bitmap) == 0 || x0 < 0 || y0 < 0 || x1 > bitmaps[bitmap].w * 20
+                || y1 > bitmaps[bitmap].h * 20 || x0 >= x1 || y0 >= y1 || x0 % 20 != 0 || x1 % 20 != 0 || y0 % 20 != 0 || y1 % 20 != 0)
+                problem("shape bounds are not whole pixels of its bitmap");
+            shapes[id] = Shape{bitmap, x0 / 20, y0 / 20, x1 / 20, y1 / 20};
             break;
         }
         case 9:
