@@ -11,7 +11,6 @@ the files this ImageMagick refuses), each padded with transparency to the
 stage. Exit 0 on PASS, 1 on FAIL; 0 with "SKIPPED" when the corpus, the
 players or ImageMagick are missing.
 """
-import argparse
 import glob
 import os
 import shutil
@@ -58,12 +57,7 @@ def check_movie(players, converter, gifs, valid, work, name):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--converter", required=True)
-    parser.add_argument("--shared", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--all", action="store_true")
-    args = parser.parse_args()
+    args = playercheck.parse_args(__doc__)
     shared, work = os.path.abspath(args.shared), os.path.abspath(args.work)
     valid = os.path.join(shared, "testdata", "gif", "valid")
     missing = [p for p in (valid, os.path.join(shared, "tools", "swfcheck"), os.path.join(shared, "tools", "awaycheck"))

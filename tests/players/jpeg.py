@@ -28,7 +28,6 @@ profile.
 Exit 0 on PASS, 1 on FAIL; 0 with a line saying SKIPPED when the corpus,
 djpeg, Pillow or the players are missing.
 """
-import argparse
 import os
 import shutil
 import subprocess
@@ -185,12 +184,8 @@ def check_movie(players, converter, files, name, work):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--converter", required=True)
-    ap.add_argument("--shared", required=True)
-    ap.add_argument("--work", required=True)
-    ap.add_argument("--all", action="store_true")
-    a = ap.parse_args()
+    import playercheck
+    a = playercheck.parse_args(__doc__)
     corpus = os.path.join(a.shared, "testdata", "jpeg", "valid")
     for need in (corpus, os.path.join(a.shared, "tools", "swfcheck", "package-lock.json"),
                  os.path.join(a.shared, "tools", "awaycheck", "package-lock.json")):

@@ -15,12 +15,24 @@ Used by the per-format scripts beside this file:
     players = playercheck.Players(shared, work)   # copies and installs both
     ok = players.check(movie, expected_pngs, name="x", tol=0)
 """
+import argparse
 import os
 import subprocess
 import sys
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def parse_args(doc):
+    """The command line every per-format script takes:
+    --converter PATH --shared DIR --work DIR [--all]."""
+    ap = argparse.ArgumentParser(description=doc.strip().split("\n")[0])
+    ap.add_argument("--converter", required=True)
+    ap.add_argument("--shared", required=True)
+    ap.add_argument("--work", required=True)
+    ap.add_argument("--all", action="store_true")
+    return ap.parse_args()
 
 
 def stage_size(movie):

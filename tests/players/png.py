@@ -16,7 +16,6 @@ padded with transparency to the stage (pictures sit at its top left
 corner). Exit 0 on PASS, 1 on FAIL; 0 with "SKIPPED" when the corpus, the
 players or the decoders are missing.
 """
-import argparse
 import glob
 import os
 import shutil
@@ -154,12 +153,7 @@ def check_movie(players, converter, inputs, work, name):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--converter", required=True)
-    parser.add_argument("--shared", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--all", action="store_true")
-    args = parser.parse_args()
+    args = playercheck.parse_args(__doc__)
     shared = os.path.abspath(args.shared)
     work = os.path.abspath(args.work)
 

@@ -30,7 +30,6 @@ at 3072 px, and compared with the same crop of the picture.
 Exit 0 on PASS, 1 on FAIL; 0 with a line saying SKIPPED when the players,
 djpeg or Pillow are missing.
 """
-import argparse
 import os
 import random
 import shutil
@@ -252,12 +251,7 @@ def big_photo(players, converter, work):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--converter", required=True)
-    ap.add_argument("--shared", required=True)
-    ap.add_argument("--work", required=True)
-    ap.add_argument("--all", action="store_true")
-    a = ap.parse_args()
+    a = playercheck.parse_args(__doc__)
     corpus = os.path.join(a.shared, "testdata", "jpeg", "valid")
     for need in (os.path.join(corpus, "ljt-testorig.jpg"),
                  os.path.join(a.shared, "tools", "swfcheck", "package-lock.json"),

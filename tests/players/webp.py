@@ -15,7 +15,6 @@ stage at its top-left corner. Lossless forms: compared exactly (tol 0).
 Exit 0 on PASS, 1 on FAIL; 0 with a SKIPPED line when the corpus, Pillow
 or the checkers are absent.
 """
-import argparse
 import os
 import shutil
 import subprocess
@@ -79,12 +78,7 @@ def check_movie(players, converter, files, name, work):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--converter", required=True)
-    ap.add_argument("--shared", required=True)
-    ap.add_argument("--work", required=True)
-    ap.add_argument("--all", action="store_true")
-    a = ap.parse_args()
+    a = playercheck.parse_args(__doc__)
     valid = os.path.join(a.shared, "testdata", "webp", "valid")
     tools = os.path.join(a.shared, "tools")
     if Image is None:
