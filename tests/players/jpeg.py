@@ -37,6 +37,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
+try:
+    import PIL  # noqa: F401
+except ImportError:
+    # Debian's python3-pil serves Debian's Python; another python3 on the
+    # PATH (pyenv, a venv) may lack it.
+    if sys.executable != "/usr/bin/python3" and os.path.exists("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
+
 # Measured with --all (Ruffle 0.6.0, AwayFL 0.2.50, djpeg 2.1.5): 3 and 0.
 KEPT_MAX = 6
 KEPT_SHARE = 0.005
