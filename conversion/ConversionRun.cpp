@@ -86,6 +86,9 @@ private:
     // The result message, and a word to the desktop when the run took long.
     void Show(const QString& text, const QString& linkText = {}, const QString& target = {})
     {
+        // Every converter has ended by now: Stop must not stand beside the
+        // run's last word.
+        ticket_.reset();
         if (surface_.announce && clock_() - startMs_ >= kAnnounceAfterMs) {
             const qsizetype gap = text.indexOf(QStringLiteral("\n\n"));
             surface_.announce(text.left(gap), gap < 0 ? QString() : text.mid(gap + 2));

@@ -52,6 +52,7 @@ protected:
 TEST_F(LongRunTest, StopEndsEveryConverterKeepsTheQueueAndSaysWhatWasDone)
 {
     control.onRunsChanged = [this](int runs) { runsSeen << runs; };
+    dialogs.onMessage = [this](const auto&) { EXPECT_EQ(control.Runs(), 0) << "Stop stands beside the message"; };
     for (int converters : {1, 3}) {
         SCOPED_TRACE(converters);
         QFile::remove(app.file("pids"));
