@@ -37,13 +37,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
-try:
-    import PIL  # noqa: F401
-except ImportError:
-    # Debian's python3-pil serves Debian's Python; another python3 on the
-    # PATH (pyenv, a venv) may lack it.
-    if sys.executable != "/usr/bin/python3" and os.path.exists("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
+import playercheck  # noqa: E402
+
+playercheck.prefer_python_with_pillow()
 
 # Measured with --all (Ruffle 0.6.0, AwayFL 0.2.50, djpeg 2.1.5): 3 and 0.
 KEPT_MAX = 6
@@ -174,7 +170,6 @@ def check_movie(players, converter, files, name, work):
     if run.returncode != 0:
         print(f"{name}: gif2swf failed: {run.stderr.strip()}")
         return False, {}
-    import playercheck
     stage = playercheck.stage_size(movie)
     expected, frames = [], []
     for i, jpeg in enumerate(files):
@@ -192,7 +187,6 @@ def check_movie(players, converter, files, name, work):
 
 
 def main():
-    import playercheck
     a = playercheck.parse_args(__doc__)
     corpus = os.path.join(a.shared, "testdata", "jpeg", "valid")
     for need in (corpus, os.path.join(a.shared, "tools", "swfcheck", "package-lock.json"),
@@ -208,7 +202,6 @@ def main():
     why = subprocess.run(["sh", os.path.join(ROOT, "scripts", "ruffle-available.sh")], capture_output=True, text=True)
     if why.returncode != 0:
         skip(why.stdout.strip())
-    import playercheck
     os.makedirs(a.work, exist_ok=True)
     players = playercheck.Players(a.shared, a.work)
     if not a.all:

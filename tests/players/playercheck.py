@@ -24,6 +24,18 @@ import zlib
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
+def prefer_python_with_pillow():
+    """Debian's python3-pil serves Debian's Python; another python3 first on
+    the PATH (pyenv, a venv) may lack it. Runs the calling script again
+    under Debian's Python then, once: the same interpreter never re-runs."""
+    try:
+        import PIL  # noqa: F401
+    except ImportError:
+        debian = "/usr/bin/python3"
+        if os.path.exists(debian) and os.path.realpath(sys.executable) != os.path.realpath(debian):
+            os.execv(debian, [debian] + sys.argv)
+
+
 def parse_args(doc):
     """The command line every per-format script takes:
     --converter PATH --shared DIR --work DIR [--all]."""

@@ -26,18 +26,15 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
-# Debian's python3-pil belongs to the system Python; another python3 first
-# on PATH may lack it.
+sys.path.insert(0, HERE)
+import playercheck  # noqa: E402
+
+playercheck.prefer_python_with_pillow()
 try:
     from PIL import Image
 except ImportError:
-    if sys.executable != "/usr/bin/python3" and os.path.exists("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
     print("player check (PNG) SKIPPED: Pillow (python3-pil) is not installed")
     sys.exit(0)
-
-sys.path.insert(0, HERE)
-import playercheck  # noqa: E402
 
 SAMPLE = [
     ("png", "pngsuite-tbbn3p08.png"),  # palette with tRNS

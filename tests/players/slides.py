@@ -40,16 +40,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
+import playercheck  # noqa: E402
+
+playercheck.prefer_python_with_pillow()
 try:
     from PIL import Image, ImageChops, ImageSequence
 except ImportError:
-    if sys.executable != "/usr/bin/python3" and os.path.exists("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
     print("slides player check SKIPPED: Pillow (python3-pil) is not installed")
     sys.exit(0)
 
 import jpeg  # noqa: E402  (djpeg's decode and the JPEG rule)
-import playercheck  # noqa: E402
 
 # Smoothed scaling against Pillow's bilinear sampling, measured (Ruffle
 # 0.6.0, AwayFL 0.2.50, Pillow 9.4, scales 0.70 and 0.53): at most 6 in

@@ -20,15 +20,14 @@ import shutil
 import subprocess
 import sys
 
-try:
-    from PIL import Image
-except ImportError:  # another Python first on PATH: Debian's has Pillow
-    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != "/usr/bin/python3":
-        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
-    Image = None
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import playercheck  # noqa: E402
+
+playercheck.prefer_python_with_pillow()
+try:
+    from PIL import Image
+except ImportError:
+    Image = None
 
 SAMPLE = [
     "go-yellow-rose-lossy.webp",                      # lossy, 400x301
