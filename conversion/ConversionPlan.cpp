@@ -98,7 +98,9 @@ ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, c
     job.program = ConverterPath(applicationFolder);
     job.commandLine = Quoted(job.program) + u' ' + Quoted(entryPath) + QStringLiteral(" -o ")
                       + Quoted(job.outputPath);
-    job.arguments = QStringList{QStringLiteral("-o"), job.outputPath, QStringLiteral("--"), entryPath};
+    // One thread: the run starts a converter per core already.
+    job.arguments = QStringList{QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-o"), job.outputPath,
+                                QStringLiteral("--"), entryPath};
     return job;
 }
 

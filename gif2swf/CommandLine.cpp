@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "gif2swf/Swf.h"
+#include "gif2swf/WorkPool.h"
 
 #ifndef GIF2SWF_VERSION
 #define GIF2SWF_VERSION "0"
@@ -22,6 +23,8 @@ struct OptionInfo {
     bool hasShortName = true;
 };
 
+constexpr long kMaxJobs = 256;
+
 // clang-format off
 constexpr OptionInfo kOptions[] = {
     {'o', "output", true},  {'r', "rate", true},    {'z', "zlib", false},
@@ -32,6 +35,7 @@ constexpr OptionInfo kOptions[] = {
     {'0', "files0-from", true, false}, {'c', "center", false, false},
     {'f', "fit", true, false},         {'e', "enlarge", false, false},
     {'S', "summary", false, false},
+    {'j', "jobs", true},
 };
 // clang-format on
 
@@ -131,6 +135,12 @@ std::string Apply(const OptionInfo& option, std::string_view value, Options& o)
             return "option '--files0-from' needs a file name";
         o.files0From = std::string(value);
         return "";
+    case 'j':
+        if (auto n = ParseWhole(value, 1, kMaxJobs)) {
+            o.jobs = static_cast<int>(*n);
+            return "";
+        }
+        return "jobs '" + std::string(value) + "' is not a whole number from 1 to " + std::to_string(kMaxJobs);
     case 'c': o.center = true; return "";
     case 'e': o.enlarge = true; return "";
     case 'S': o.summary = true; return "";
@@ -321,6 +331,7 @@ ConvertSettings SettingsFrom(const Options& options)
     s.fitWidth = options.fitWidth;
     s.fitHeight = options.fitHeight;
     s.enlarge = options.enlarge;
+    s.jobs = options.jobs != 0 ? options.jobs : UsableCores();
     return s;
 }
 
@@ -353,6 +364,8 @@ std::string HelpText()
            "  -q, --quiet          same as -v 0\n"
            "  --summary            print \"WxH, N slides, LENGTH\" on standard output\n"
            "                       once the movie is written\n"
+           "  -j, --jobs N         threads (default: one per core this process may use);\n"
+           "                       the movie is the same for every N, 1 uses no threads\n"
            "  -k, --keep-going     leave out inputs that cannot be read, convert the\n"
            "                       rest, and name each one left out (exit status 3)\n"
            "  -C, --cgi            write to standard output with an HTTP header\n"

@@ -33,6 +33,7 @@ struct Options {
     int fitHeight = 0;
     bool enlarge = false;            // --enlarge
     bool summary = false;            // --summary: the summary line on standard output
+    int jobs = 0;                    // -j: threads in all, 0 = one per usable core
     bool cgi = false;
     bool help = false;
     bool version = false;

@@ -15,7 +15,8 @@ stills of 32 colours. Order: two photos, then a GIF.
 
 One run each, the whole queue in one process:
 - gif2swf --fit 1280x720 --still 2: photos kept as they are and scaled by
-  the placement, GIFs at their own speed, each still 2 s;
+  the placement, GIFs at their own speed, each still 2 s; with one thread
+  (-j 1) and with all cores (the default), which must write the same movie;
 - ffmpeg: every input its own -i (a still looped for 2 s), each scaled
   down to fit and padded to 1280x720 (scale, pad; a still JPEG looped by
   -loop 1, a still GIF by -stream_loop -1, each for 2 s), joined by the concat
@@ -113,17 +114,24 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     ours_movie = os.path.join(OUT, "gif2swf.swf")
     ffmpeg_movie = os.path.join(OUT, "ffmpeg.swf")
-    ours = run([GIF2SWF, "--fit", "1280x720", "--still", str(STILL), "--summary", "-o", ours_movie, "--"]
-               + [p for p, _ in inputs])
+    one_movie = os.path.join(OUT, "gif2swf-j1.swf")
+    args = ["--fit", "1280x720", "--still", str(STILL), "--summary", "--"] + [p for p, _ in inputs]
+    # One thread, then all cores (the default), in the same minutes.
+    one = run([GIF2SWF, "-j", "1", "-o", one_movie] + args)
+    ours = run([GIF2SWF, "-o", ours_movie] + args)
     theirs = run(ffmpeg_args(inputs, ffmpeg_movie))
-    size = {m: os.path.getsize(m) for m in (ours_movie, ffmpeg_movie)}
+    size = {m: os.path.getsize(m) for m in (one_movie, ours_movie, ffmpeg_movie)}
+    if open(one_movie, "rb").read() != open(ours_movie, "rb").read():
+        raise RuntimeError("the movie of one thread differs from the one of all cores")
     source = sum(os.path.getsize(p) for p, _ in inputs)
     print(f"{len(inputs)} inputs ({photos} JPEGs of 3000x2000, {gifs} GIFs), {source:,} bytes; "
-          f"gif2swf --summary: {ours[2]}\n")
+          f"gif2swf --summary: {ours[2]}; {os.cpu_count()} cores\n")
     print("| converter | s | s / gif2swf's | peak MB | MB / gif2swf's | movie bytes | bytes / gif2swf's |")
     print("| --- | ---: | ---: | ---: | ---: | ---: | ---: |")
-    for label, (seconds, peak, _), movie in (("gif2swf", ours, ours_movie), ("ffmpeg", theirs, ffmpeg_movie)):
-        print(f"| {label} | {seconds:.2f} | {seconds / ours[0]:.1f}x | {peak:.0f} | {peak / ours[1]:.1f}x "
+    rows = (("gif2swf -j 1", one, one_movie), ("gif2swf, all cores", ours, ours_movie),
+            ("ffmpeg", theirs, ffmpeg_movie))
+    for label, (seconds, peak, _), movie in rows:
+        print(f"| {label} | {seconds:.2f} | {seconds / ours[0]:.2f}x | {peak:.0f} | {peak / ours[1]:.2f}x "
               f"| {size[movie]:,} | {size[movie] / size[ours_movie]:.2f}x |")
     return 0
 
