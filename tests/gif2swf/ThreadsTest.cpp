@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "gif2swf/CommandLine.h"
 #include "gif2swf/Converter.h"
 #include "gif2swf/DecodeAhead.h"
 #include "gif2swf/Program.h"
@@ -115,9 +114,9 @@ TEST(ThreadPool, AStillStartsNoThreadAndAnAnimationUsesThem)
     }
     dir.Write("animation.gif", animation.Finish());
     for (const bool animated : {false, true}) {
-        Options o;
-        o.jobs = 8;
-        Converter converter(SettingsFrom(o));
+        ConvertSettings settings;
+        settings.jobs = 8;
+        Converter converter(settings);
         const std::vector<std::string> names{dir / (animated ? "animation.gif" : "still.gif")};
         const std::vector<bool> skip{false};
         DecodeAhead ahead(converter.Pool(), names, skip);
