@@ -124,6 +124,25 @@ TEST_F(LongRunTest, SeveralConvertersRunAtOnceAndEverythingElseStaysAsInOneAtATi
     EXPECT_EQ(Started().size(), 7);  // six entries and the nested run
 }
 
+TEST_F(LongRunTest, EntriesRemovedOrAddedDuringTheRunShiftNoOtherEntryOut)
+{
+    options.mode = ConversionMode::OneToOne;
+    Queue({"/q/a.gif", "/q/b_wait.gif", "/q/c.gif", "/q/d.gif"});
+    ScopedEnv wait("FAKE_TOOL_WAIT_FOR", app.file("go").toLocal8Bit());
+    ScopedEnv slow("FAKE_TOOL_WAIT_MATCH", "wait");
+    // While b converts: "Clear Selected" on the finished a, and one more file.
+    WhenStarted(2, [&] {
+        queue.RemoveAt(1);
+        queue.Append("/q/e.gif");
+        app.write("go");
+    });
+    run.Start();
+    EXPECT_EQ(ConverterInputs(), (QStringList{"/q/a.gif", "/q/b_wait.gif", "/q/c.gif", "/q/d.gif", "/q/e.gif"}));
+    for (const char* name : {"a.swf", "b_wait.swf", "c.swf", "d.swf", "e.swf"})
+        EXPECT_TRUE(QFile::exists(Slash(name))) << name;
+    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nOutput SWF files are located in " + out.path() + "/"});
+}
+
 TEST_F(LongRunTest, TheBarCountsEntriesAndOnceItCanTellSaysTheTimeLeft)
 {
     options.mode = ConversionMode::OneToOne;
