@@ -116,6 +116,15 @@ TEST(ProcessRunner, MegabytesOnStandardInputArriveWholeWhileTheWindowLives)
     EXPECT_EQ(ignored.errorOutput, "still heard\n");
 }
 
+TEST(ProcessRunner, StandardErrorIsDecodedInWholeLines)
+{
+    // A byte at a time: every letter of two bytes arrives in two reads.
+    ScopedEnv text("FAKE_TOOL_STDERR", "gif2swf: /q/Gr\u00f6\u00dfe \u00e9t\u00e9.gif: not a GIF file\n\u00e9nd");
+    ScopedEnv bytewise("FAKE_TOOL_BYTEWISE", "1");
+    EXPECT_EQ(RunProgram(GP_FAKE_TOOL, {}).errorOutput,
+              QStringLiteral("gif2swf: /q/Gr\u00f6\u00dfe \u00e9t\u00e9.gif: not a GIF file\n\u00e9nd"));
+}
+
 TEST(ProcessRunner, CommandLineTextSplitsAtBlanksOutsideQuotes)
 {
     EXPECT_EQ(SplitCommandLine(R"("/a b/gif2swf" -r 0.5 "/p/x y.gif" "/p/z.gif"  -o "/o//output.swf")"),
