@@ -45,8 +45,9 @@ QString ManyToOneOutputPath(const QString& outputFolder);
 // as 0.
 ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText, const QString& outputFolder,
                             const QString& applicationFolder, const SlideSize& slides = {});
-// The same job writing to `outputPath`, stills lasting `stillSeconds`.
-ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const SlideSize& slides,
+// The same job writing to `outputPath`, stills lasting `stillSeconds`, the
+// converter given `converterOptions` (the described options') as well.
+ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const QStringList& converterOptions,
                            const QString& outputPath, const QString& applicationFolder);
 
 // The entry's file name without its extension: the text after the last
@@ -61,7 +62,8 @@ QString OneToOneOutputPath(const QString& entryPath, const QString& outputFolder
 // The one-to-one job for one entry. Throws InvalidArgumentError as above.
 ConversionJob PlanOneToOne(const QString& entryPath, const QString& outputFolder,
                            const QString& applicationFolder);
-// The same job writing to `outputPath`.
-ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, const QString& applicationFolder);
+// The same job writing to `outputPath`, with `converterOptions` before it.
+ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, const QString& applicationFolder,
+                          const QStringList& converterOptions = {});
 
 }  // namespace gp

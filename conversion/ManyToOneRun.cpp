@@ -1,6 +1,7 @@
 #include "conversion/ManyToOneRun.h"
 
 #include "conversion/DelayRate.h"
+#include "conversion/DescribedOptions.h"
 #include "conversion/OutputCheck.h"
 #include "conversion/RunOptions.h"
 #include "filelist/FileList.h"
@@ -59,7 +60,8 @@ std::vector<NumberedStep> ManyToOneRun::Steps()
         {126, [this] { return ++i_ <= n_ ? 116 : kNextStep; }, {116}},
         {128, [this, &options] {
              outcome_.attempted = static_cast<int>(fileList_.size());
-             job_ = ManyToOneJob(fileList_, StillSecondsText(options.DelayText()), options.Slides(), outputPath_,
+             job_ = ManyToOneJob(fileList_, StillSecondsText(options.DelayText()),
+                                 ConverterOptions(options, ConversionMode::ManyToOne), outputPath_,
                                  run_.applicationFolder);
              return kNextStep;
          }},

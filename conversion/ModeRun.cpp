@@ -1,6 +1,6 @@
 #include "conversion/ModeRun.h"
 
-#include "conversion/RunOptions.h"
+#include "conversion/DescribedOptions.h"
 #include "filelist/FileList.h"
 #include "platform/Dialogs.h"
 #include "platform/PathUtils.h"
@@ -67,7 +67,7 @@ bool ModeRun::ClaimOutput(const QString& wanted)
         problem_ = gate_.Problem();
         return false;
     }
-    claim_ = names_.Take(wanted, run_.options.IfOutputExists());
+    claim_ = names_.Take(wanted, IfOutputExists(run_.options));
     outputPath_ = claim_.path;
     return !outputPath_.isEmpty();
 }

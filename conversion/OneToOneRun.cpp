@@ -1,5 +1,6 @@
 #include "conversion/OneToOneRun.h"
 
+#include "conversion/DescribedOptions.h"
 #include "conversion/OutputCheck.h"
 #include "conversion/RunOptions.h"
 #include "platform/PathUtils.h"
@@ -155,8 +156,11 @@ std::vector<NumberedStep> OneToOneRun::Steps()
              entryJudged_ = true;
              return 164;
          }, {164, 166}, 164, skipEntry},
-        {160, [this] { job_ = OneToOneJob(entryPath_, outputPath_, run_.applicationFolder); return kNextStep; },
-         {}, 164, skipEntry},
+        {160, [this] {
+             job_ = OneToOneJob(entryPath_, outputPath_, run_.applicationFolder,
+                                ConverterOptions(run_.options, ConversionMode::OneToOne));
+             return kNextStep;
+         }, {}, 164, skipEntry},
         // A converter that cannot be started is named once; nothing more is
         // started. With every converter busy, the next entry waits for one.
         {162, [this] {

@@ -1,3 +1,5 @@
+#include "conversion/DescribedOptions.h"
+#include "conversion/SlideSize.h"
 #include "filelist/FileList.h"
 #include "filelist/ListView.h"
 #include "platform/PathUtils.h"
@@ -100,19 +102,19 @@ TEST_F(OptionsPanelTest, WhatToDoWithExistingOutputsIsSavedAndRestored)
     {
         OptionsPanel panel(store, dialogs_);
         panel.Restore();
-        EXPECT_EQ(panel.IfOutputExists(), ExistingOutput::Replace);  // as every run did before
+        EXPECT_EQ(IfOutputExists(panel), ExistingOutput::Replace);  // as every run did before
         EXPECT_EQ(panel.Combo1()->currentText(), "Replace it");
         panel.show();
         panel.Combo1()->setFocus();
         QTest::keyClick(panel.Combo1(), Qt::Key_Down);
-        EXPECT_EQ(panel.IfOutputExists(), ExistingOutput::KeepBoth);
+        EXPECT_EQ(IfOutputExists(panel), ExistingOutput::KeepBoth);
         EXPECT_EQ(OnDisk("Combo1"), "1");
         QTest::keyClick(panel.Combo1(), Qt::Key_Down);
         EXPECT_EQ(OnDisk("Combo1"), "2");
     }
     OptionsPanel next(store, dialogs_);
     next.Restore();
-    EXPECT_EQ(next.IfOutputExists(), ExistingOutput::Skip);
+    EXPECT_EQ(IfOutputExists(next), ExistingOutput::Skip);
     EXPECT_EQ(next.Combo1()->currentText(), "Skip the file");
     // After the player button in the tab order, then the slide size.
     const auto nextTabStop = [](QWidget* w) {
@@ -131,7 +133,7 @@ TEST_F(OptionsPanelTest, SlideSizeIsSavedAndRestored)
     {
         OptionsPanel panel(store, dialogs_);
         panel.Restore();
-        EXPECT_EQ(panel.Slides(), SlideSize{});  // the largest picture
+        EXPECT_EQ(SlideSizeAt(panel.Value(kSlideSize)), SlideSize{});  // the largest picture
         EXPECT_EQ(panel.Combo2()->currentText(), "Largest picture");
         panel.show();
         panel.Combo2()->setFocus();
@@ -142,7 +144,7 @@ TEST_F(OptionsPanelTest, SlideSizeIsSavedAndRestored)
     }
     OptionsPanel next(store, dialogs_);
     next.Restore();
-    EXPECT_EQ(next.Slides(), (SlideSize{1280, 720}));
+    EXPECT_EQ(SlideSizeAt(next.Value(kSlideSize)), (SlideSize{1280, 720}));
     EXPECT_EQ(next.Combo2()->currentText(), "1280 x 720");
 }
 
