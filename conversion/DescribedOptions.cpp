@@ -41,11 +41,24 @@ const OptionDescription kSlideSize{
     .mode = ConversionMode::ManyToOne,
     .arguments = [](int value) { return SlideSizeArguments(SlideSizeAt(value)); },
 };
+
+namespace {
+
+// A slideshow that stops on its last slide instead of starting over.
+const OptionDescription kPlayOnce{
+    .key = QLatin1String("Check2"), .control = "Check2",
+    .caption = QT_TRANSLATE_NOOP("Options", "Play the slideshow once, then stop (many to one)"),
+    .place = {240, 4560, 7065, 300},
+    .mode = ConversionMode::ManyToOne,
+    .arguments = [](int value) { return value ? QStringList{QStringLiteral("-l"), QStringLiteral("1")} : QStringList{}; },
+};
+
+}  // namespace
 // clang-format on
 
 std::span<const OptionDescription* const> DescribedOptions()
 {
-    static const OptionDescription* const options[] = {&kIfOutputExists, &kSlideSize};
+    static const OptionDescription* const options[] = {&kIfOutputExists, &kSlideSize, &kPlayOnce};
     return options;
 }
 

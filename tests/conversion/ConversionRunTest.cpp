@@ -353,6 +353,20 @@ TEST_F(ConversionRunTest, TheCommaADelayBoxAcceptsIsTheDelayTheConverterGets)
     EXPECT_EQ(ConverterRuns(), (QStringList{"--still\t0.5\t--fit\t800x600" + rest, "--still\t2.5\t--fit\t800x600" + rest}));
 }
 
+TEST_F(ConversionRunTest, PlayOnceAsksTheConverterForOnePlayOfTheSlideshowOnly)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    options.values["Check2"] = 1;
+    Queue({"/q/a.gif"});
+    for (ConversionMode mode : {ConversionMode::ManyToOne, ConversionMode::OneToOne}) {
+        options.mode = mode;
+        run.Start();
+    }
+    EXPECT_EQ(ConverterRuns(), (QStringList{"--still\t1\t--center\t-l\t1\t--summary\t-o\t" + Slash("output.swf")
+                                                + "\t--keep-going\t--files0-from\t-",
+                                            "-o\t" + Slash("a.swf") + "\t--\t/q/a.gif"}));
+}
+
 TEST_F(ConversionRunTest, EntriesRemovedDuringAWaitAreNeitherConvertedNorCounted)
 {
     ScopedEnv sleep("FAKE_TOOL_SLEEP_MS", "200");

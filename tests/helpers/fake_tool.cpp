@@ -99,7 +99,7 @@ int main(int argc, char* argv[])
                 std::ifstream in(list, std::ios::binary);
                 ReadNames(in, inputs);
             }
-        } else if ((args[i] == "-o" || args[i] == "-r" || args[i] == "--still" || args[i] == "--fit")
+        } else if ((args[i] == "-o" || args[i] == "-r" || args[i] == "--still" || args[i] == "--fit" || args[i] == "-l")
                    && i + 1 < args.size()) {
             if (args[i] == "-o")
                 output = args[i + 1];

@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -146,6 +147,35 @@ TEST_F(OptionsPanelTest, SlideSizeIsSavedAndRestored)
     next.Restore();
     EXPECT_EQ(SlideSizeAt(next.Value(kSlideSize)), (SlideSize{1280, 720}));
     EXPECT_EQ(next.Combo2()->currentText(), "1280 x 720");
+}
+
+TEST_F(OptionsPanelTest, PlayOnceIsUntickedAtFirstAndSavedAndRestoredAsTruth)
+{
+    SettingsStore store(path_);
+    {
+        OptionsPanel panel(store, dialogs_);
+        panel.Restore();
+        auto* box = panel.findChild<QCheckBox*>("Check2");
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isChecked());  // the slideshow loops, as it always did
+        EXPECT_EQ(box->text(), "Play the slideshow once, then stop (many to one)");
+        const auto nextTabStop = [](QWidget* w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        EXPECT_EQ(nextTabStop(panel.Combo2()), box);
+        panel.show();
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_EQ(OnDisk("Check2"), "True");
+    }
+    OptionsPanel next(store, dialogs_);
+    next.Restore();
+    EXPECT_TRUE(next.findChild<QCheckBox*>("Check2")->isChecked());
+    Store("Check2", "no");  // unreadable: the default
+    next.Restore();
+    EXPECT_FALSE(next.findChild<QCheckBox*>("Check2")->isChecked());
 }
 
 TEST_F(OptionsPanelTest, EveryKeystrokeAndEveryFolderChangeIsSaved)
