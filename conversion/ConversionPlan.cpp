@@ -1,6 +1,5 @@
 #include "conversion/ConversionPlan.h"
 
-#include "conversion/DelayRate.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
 #include "platform/PathUtils.h"
@@ -37,13 +36,6 @@ QString ConverterPath(const QString& applicationFolder)
 QString ManyToOneOutputPath(const QString& outputFolder)
 {
     return CollapseRootSeparator(JoinPath(outputFolder, QStringLiteral("output.swf")));
-}
-
-ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText, const QString& outputFolder,
-                            const QString& applicationFolder, const SlideSize& slides)
-{
-    const QString outputPath = ManyToOneOutputPath(outputFolder);
-    return ManyToOneJob(queue, StillSecondsText(delayText), SlideSizeArguments(slides), outputPath, applicationFolder);
 }
 
 ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const QStringList& converterOptions,
@@ -83,12 +75,6 @@ QString OneToOneBaseName(const QString& entryPath)
 QString OneToOneOutputPath(const QString& entryPath, const QString& outputFolder)
 {
     return CollapseRootSeparator(JoinPath(outputFolder, OneToOneBaseName(entryPath) + QStringLiteral(".swf")));
-}
-
-ConversionJob PlanOneToOne(const QString& entryPath, const QString& outputFolder,
-                           const QString& applicationFolder)
-{
-    return OneToOneJob(entryPath, OneToOneOutputPath(entryPath, outputFolder), applicationFolder);
 }
 
 ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, const QString& applicationFolder,

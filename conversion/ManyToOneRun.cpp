@@ -22,7 +22,7 @@ constexpr int kReasonLines = 5;
 bool ManyToOneRun::Convert()
 {
     const FileIdentity before = IdentityOf(outputPath_);
-    result_ = RunProgram(job_.program, job_.arguments, kHiddenWindowStyle, job_.standardInput);
+    result_ = RunProgram(job_.program, job_.arguments, job_.standardInput);
     return OutputWritten(before, IdentityOf(outputPath_), result_);
 }
 

@@ -1,5 +1,8 @@
 #include "conversion/ConversionPlan.h"
 #include "conversion/DelayRate.h"
+#include "conversion/DescribedOptions.h"
+#include "conversion/FakeRunOptions.h"
+#include "conversion/SlideSize.h"
 #include "platform/PathUtils.h"
 #include "platform/RuntimeError.h"
 
@@ -16,7 +19,8 @@ const QString kApp = QStringLiteral("/opt/tools");
 
 TEST(ConversionPlan, ManyToOneBuildsTheExactCommandLine)
 {
-    const ConversionJob job = PlanManyToOne({"/pics/a.gif", "/pics/b.gif"}, "2", "/out/", kApp);
+    const ConversionJob job =
+        ManyToOneJob({"/pics/a.gif", "/pics/b.gif"}, "2", {"--center"}, ManyToOneOutputPath("/out/"), kApp);
     EXPECT_EQ(job.outputPath, "/out//output.swf");  // trailing separator kept doubled
     EXPECT_EQ(job.commandLine,
               R"("/opt/tools/gif2swf" --still 2 --center --summary "/pics/a.gif" "/pics/b.gif"  -o "/out//output.swf")");
@@ -29,7 +33,7 @@ TEST(ConversionPlan, ManyToOneBuildsTheExactCommandLine)
 
 TEST(ConversionPlan, OneToOneBuildsTheExactCommandLine)
 {
-    const ConversionJob job = PlanOneToOne("/pics/a.gif", "/out/", kApp);
+    const ConversionJob job = OneToOneJob("/pics/a.gif", OneToOneOutputPath("/pics/a.gif", "/out/"), kApp);
     EXPECT_EQ(job.outputPath, "/out//a.swf");
     EXPECT_EQ(job.commandLine, R"("/opt/tools/gif2swf" "/pics/a.gif" -o "/out//a.swf")");
     EXPECT_EQ(job.arguments, (QStringList{"-o", "/out//a.swf", "--", "/pics/a.gif"}));
@@ -61,10 +65,10 @@ TEST(ConversionPlan, BaseNameComesFromTheFileNameAlone)
     EXPECT_EQ(OneToOneBaseName("/home/u/.hidden.gif"), ".hidden");
     EXPECT_EQ(OneToOneBaseName("/home/u/.profile"), ".profile");
     EXPECT_EQ(OneToOneBaseName("cat.gif"), "cat");
-    EXPECT_EQ(PlanOneToOne("/courses/lesson.v2/outro", "/out/", kApp).outputPath, "/out//outro.swf");
+    EXPECT_EQ(OneToOneOutputPath("/courses/lesson.v2/outro", "/out/"), "/out//outro.swf");
     EXPECT_THROW(OneToOneBaseName("/pics/"), InvalidArgumentError);
     try {
-        PlanOneToOne("/pics/", "/out/", kApp);
+        OneToOneOutputPath("/pics/", "/out/");
         FAIL() << "no error for a path without a file name";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.description(), "Invalid procedure call or argument");
@@ -83,7 +87,7 @@ TEST(ConversionPlan, PathsWithQuotesBlanksDashesAndNewlinesStayWhole)
 {
     const QString odd = QStringLiteral("/pics/-o \"quoted\" Ünïcode.gif");
     const QString newline = QStringLiteral("/pics/two\nlines.gif");
-    const ConversionJob job = PlanManyToOne({odd, newline}, "1", "/out dir/", kApp);
+    const ConversionJob job = ManyToOneJob({odd, newline}, "1", {"--center"}, ManyToOneOutputPath("/out dir/"), kApp);
     EXPECT_EQ(job.standardInput, odd.toUtf8() + '\0' + newline.toUtf8() + '\0');
     EXPECT_EQ(job.arguments.size(), 9);
     EXPECT_EQ(job.arguments.at(5), "/out dir//output.swf");
@@ -91,8 +95,13 @@ TEST(ConversionPlan, PathsWithQuotesBlanksDashesAndNewlinesStayWhole)
 
 TEST(ConversionPlan, SlideSizesAndTheDelayReachTheConverter)
 {
+    // As many to one plans them: the delay, then what the described options ask.
     const auto options = [](const char* delay, SlideSize size) {
-        return PlanManyToOne({"/a.gif"}, delay, "/out", kApp, size).arguments.mid(0, 5);
+        test::FakeRunOptions panel;
+        panel.slides = size;
+        return ManyToOneJob({"/a.gif"}, StillSecondsText(delay), ConverterOptions(panel, ConversionMode::ManyToOne),
+                            "/out/output.swf", kApp)
+            .arguments.mid(0, 5);
     };
     EXPECT_EQ(options("1", {}), (QStringList{"--still", "1", "--center", "--summary", "-o"}));
     EXPECT_EQ(options("0.5", {1280, 720}), (QStringList{"--still", "0.5", "--fit", "1280x720", "--summary"}));
@@ -144,7 +153,7 @@ TEST(DelayRate, ZeroDelayIsADivisionByZero)
             EXPECT_EQ(e.description(), "Division by zero");
         }
     }
-    EXPECT_THROW(PlanManyToOne({"/a.gif"}, "0", "/out/", kApp), DivisionByZeroError);
+    EXPECT_THROW(StillSecondsText("0"), DivisionByZeroError);
 }
 
 TEST(DelayRate, CommaLocaleStillWritesAPoint)
@@ -158,13 +167,13 @@ TEST(DelayRate, CommaLocaleStillWritesAPoint)
     EXPECT_EQ(RateText("2"), "0.5");
     EXPECT_EQ(RateText("3"), "0.333333333333333");
     EXPECT_DOUBLE_EQ(ReadDelayValue("0.25"), 0.25);
-    EXPECT_EQ(PlanManyToOne({"/a.gif"}, "0.5", "/o", kApp).arguments.at(1), "0.5");
+    EXPECT_EQ(StillSecondsText("0.5"), "0.5");
     // The comma the delay box accepts here is a decimal point for the rate too.
     EXPECT_EQ(RateText("0,5"), "2");
     EXPECT_EQ(RateText("2,5"), "0.4");
     EXPECT_EQ(RateText("1.000,5"), FormatRate(1 / 1000.5));
     EXPECT_EQ(RateText(" 0 , 2 5 x"), "4");  // not numeric: still its leading number
-    EXPECT_EQ(PlanManyToOne({"/a.gif"}, "0,5", "/o", kApp).arguments.at(1), "0.5");
+    EXPECT_EQ(StillSecondsText("0,5"), "0.5");
     EXPECT_EQ(StillSecondsText("2,5"), "2.5");
 
     std::setlocale(LC_ALL, restore.c_str());
