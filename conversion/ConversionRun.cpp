@@ -41,26 +41,25 @@ std::vector<NumberedStep> ConversionRun::StepTable()
     const auto call = std::make_shared<StartCall>(
         queue_, options_, surface_, applicationFolder_, folders_, control_, clock_ ? clock_ : SteadyClock(),
         maxConverters_ > 0 ? maxConverters_ : std::max(1, QThread::idealThreadCount()));
-    RunContext& run = call->run;
-    RunOptions& options = options_;
+    RunContext* run = &call->run;
     const auto append = [](std::vector<NumberedStep>& table, std::vector<NumberedStep> steps) {
         std::move(steps.begin(), steps.end(), std::back_inserter(table));
     };
     // clang-format off
     std::vector<NumberedStep> table{
-        {102, [&run] { return run.queue.Count() == 0 ? 176 : kNextStep; }, {176}},
-        {104, [&run] { run.Begin(); return kNextStep; }},
-        {106, [&options] { return options.Mode() == ConversionMode::ManyToOne ? kNextStep : 144; }, {144}},
+        {102, [run] { return run->queue.Count() == 0 ? 176 : kNextStep; }, {176}},
+        {104, [run] { run->Begin(); return kNextStep; }},
+        {106, [this] { return options_.Mode() == ConversionMode::ManyToOne ? kNextStep : 144; }, {144}},
     };
     append(table, call->manyToOne.Steps());
     // A new mode is one more class, and a jump to its steps here.
-    table.push_back({144, [&options] { return options.Mode() == ConversionMode::OneToOne ? kNextStep : kRunEndStep; },
+    table.push_back({144, [this] { return options_.Mode() == ConversionMode::OneToOne ? kNextStep : kRunEndStep; },
                      {kRunEndStep}});
     append(table, call->oneToOne.Steps());
     append(table, {
         // The end of every run that found files.
-        {kRunEndStep, [&run] { run.EndPointer(); return kNextStep; }},
-        {174, [&run] { run.EndProgress(); return kEndProcedure; }, {}, kEndProcedure},
+        {kRunEndStep, [run] { run->EndPointer(); return kNextStep; }},
+        {174, [run] { run->EndProgress(); return kEndProcedure; }, {}, kEndProcedure},
         {176, [this] { surface_.dialogs.ShowMessage(NoFilesMessage(), AppTitle(), MessageIcon::None); return kEndProcedure; },
          {}, kEndProcedure},
     });

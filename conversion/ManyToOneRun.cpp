@@ -38,8 +38,6 @@ QString ManyToOneRun::SortConverterReport()
 
 std::vector<NumberedStep> ManyToOneRun::Steps()
 {
-    FileList& queue = run_.queue;
-    RunOptions& options = run_.options;
     // clang-format off
     return {
         // Nothing is converted when the folder cannot take the movie or
@@ -53,15 +51,15 @@ std::vector<NumberedStep> ManyToOneRun::Steps()
              return kNextStep;
          }, {134}},
         {110, [this] { fileList_.clear(); return kNextStep; }},
-        {112, [this, &queue] { n_ = queue.Count(); i_ = 1; return i_ <= n_ ? kNextStep : 128; }, {128}},
+        {112, [this] { n_ = run_.queue.Count(); i_ = 1; return i_ <= n_ ? kNextStep : 128; }, {128}},
         {116, [this] { Progress(i_); return kNextStep; }},
-        {118, [this, &queue] { entryPath_ = queue.PathAt(i_); return kNextStep; }},
+        {118, [this] { entryPath_ = run_.queue.PathAt(i_); return kNextStep; }},
         {120, [this] { fileList_ << entryPath_; return kNextStep; }},
         {126, [this] { return ++i_ <= n_ ? 116 : kNextStep; }, {116}},
-        {128, [this, &options] {
+        {128, [this] {
              outcome_.attempted = static_cast<int>(fileList_.size());
-             job_ = ManyToOneJob(fileList_, StillSecondsText(options.DelayText()),
-                                 ConverterOptions(options, ConversionMode::ManyToOne), outputPath_,
+             job_ = ManyToOneJob(fileList_, StillSecondsText(run_.options.DelayText()),
+                                 ConverterOptions(run_.options, ConversionMode::ManyToOne), outputPath_,
                                  run_.applicationFolder);
              return kNextStep;
          }},

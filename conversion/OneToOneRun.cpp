@@ -117,25 +117,24 @@ void OneToOneRun::EntryNotAttempted()
 
 std::vector<NumberedStep> OneToOneRun::Steps()
 {
-    FileList& queue = run_.queue;
     const auto skipEntry = [this] { EntryFailed(); };
     // clang-format off
     return {
         // The queue as it stands: entries added meanwhile are converted too.
-        {146, [this, &queue] { position_ = NextPosition(); return position_ <= queue.Count() ? kNextStep : 166; }, {166}},
+        {146, [this] { position_ = NextPosition(); return position_ <= run_.queue.Count() ? kNextStep : 166; }, {166}},
         // Entries removed during a wait are not read, converted or counted;
         // after a stop, nothing more starts.
-        {148, [this, &queue] {
-             if (Stopped() || position_ > queue.Count())
+        {148, [this] {
+             if (Stopped() || position_ > run_.queue.Count())
                  return 166;
              Progress(position_);
              lastStarted_ = position_;
              CountText();
              return kNextStep;
          }, {166}},
-        {150, [this, &queue] {
-             entryPath_ = queue.PathAt(position_);
-             read_.push_back(queue.EntryAt(position_));
+        {150, [this] {
+             entryPath_ = run_.queue.PathAt(position_);
+             read_.push_back(run_.queue.EntryAt(position_));
              ++ordinal_;
              entryJudged_ = false;
              ++outcome_.attempted;
@@ -172,7 +171,7 @@ std::vector<NumberedStep> OneToOneRun::Steps()
                  WaitAndJudge();
              return kNextStep;
          }, {166}, kNextStep, skipEntry},
-        {164, [this, &queue] { position_ = NextPosition(); return position_ <= queue.Count() ? 148 : kNextStep; }, {148}},
+        {164, [this] { position_ = NextPosition(); return position_ <= run_.queue.Count() ? 148 : kNextStep; }, {148}},
         {166, [this] {
              while (!converting_.empty())
                  WaitAndJudge();
