@@ -234,7 +234,7 @@ int Run(const std::vector<std::string>& args)
     // of names.
     const std::vector<std::string> inputs = std::move(o.inputs);
     o.inputs.clear();
-    Converter converter(SettingsFrom(o));
+    Converter converter(o.settings);
     std::vector<std::string> problems;
     // What no input is to blame for, the movie is.
     const int status = NamingMemory(output, [&] { return Convert(o, inputs, converter, problems); });
