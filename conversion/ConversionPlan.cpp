@@ -42,8 +42,10 @@ QString ManyToOneOutputPath(const QString& outputFolder)
 ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText, const QString& outputFolder,
                             const QString& applicationFolder, const SlideSize& slides)
 {
-    const QString outputPath = ManyToOneOutputPath(outputFolder);
-    return ManyToOneJob(queue, StillSecondsText(delayText), slides, outputPath, applicationFolder);
+    const std::optional<QString> still = StillSecondsText(delayText);
+    if (!still)
+        throw InvalidArgumentError();
+    return ManyToOneJob(queue, *still, slides, ManyToOneOutputPath(outputFolder), applicationFolder);
 }
 
 ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const SlideSize& slides,

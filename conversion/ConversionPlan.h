@@ -42,7 +42,7 @@ QString ManyToOneOutputPath(const QString& outputFolder);
 // stays the delay, animations keep their own timing), the slide size's
 // options, `--summary -o OUTPUT --keep-going --files0-from -` with the
 // queue on standard input. Throws DivisionByZeroError when the delay reads
-// as 0.
+// as 0 and InvalidArgumentError when it is no delay (StillSecondsText).
 ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText, const QString& outputFolder,
                             const QString& applicationFolder, const SlideSize& slides = {});
 // The same job writing to `outputPath`, stills lasting `stillSeconds`.

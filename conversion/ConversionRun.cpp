@@ -252,8 +252,13 @@ std::vector<NumberedStep> StartSteps::Table()
         {126, [this] { return ++i_ <= n_ ? 116 : kNextStep; }, {116}},
         {128, [this] {
              outcome_.attempted = static_cast<int>(fileList_.size());
-             job_ = ManyToOneJob(fileList_, StillSecondsText(options_.DelayText()), options_.Slides(), outputPath_,
-                                 applicationFolder_);
+             // A delay the converter would refuse is named in the window's words.
+             const std::optional<QString> still = StillSecondsText(options_.DelayText());
+             if (!still) {
+                 problem_ = DelayProblemText();
+                 return kNextStep;
+             }
+             job_ = ManyToOneJob(fileList_, *still, options_.Slides(), outputPath_, applicationFolder_);
              return kNextStep;
          }},
         {132, [this] {
