@@ -58,7 +58,13 @@ std::vector<NumberedStep> ManyToOneRun::Steps()
         {126, [this] { return ++i_ <= n_ ? 116 : kNextStep; }, {116}},
         {128, [this] {
              outcome_.attempted = static_cast<int>(fileList_.size());
-             job_ = ManyToOneJob(fileList_, StillSecondsText(run_.options.DelayText()),
+             // A delay the converter would refuse is named in the window's words.
+             const std::optional<QString> still = StillSecondsText(run_.options.DelayText());
+             if (!still) {
+                 problem_ = DelayProblemText();
+                 return kNextStep;
+             }
+             job_ = ManyToOneJob(fileList_, *still,
                                  ConverterOptions(run_.options, ConversionMode::ManyToOne), outputPath_,
                                  run_.applicationFolder);
              return kNextStep;
