@@ -74,7 +74,8 @@ public:
     void SetUnscaledStage(int width, int height);
     // Decodes one input, of any format a reader claims, into the movie.
     // Throws ConvertError; the movie then holds nothing of the input, as
-    // if it had never been given.
+    // if it had never been given. A failed allocation is OutOfMemory
+    // naming the input, after which the converter is of no further use.
     void AddInput(const std::string& name, std::span<const std::uint8_t> file);
     // The same for an input whose pictures `pictures` hands over (an input
     // decoded ahead on Pool(), see DecodeAhead); `final`: no input follows.
@@ -86,7 +87,8 @@ public:
     void CheckInput(const std::string& name, PictureReader& pictures);
     // The threads that compress bitmaps and may decode inputs ahead.
     WorkPool& Pool() { return *pool_; }
-    // Writes the movie through `sink`. Throws ConvertError (naming `output`).
+    // Writes the movie through `sink`. Throws ConvertError (naming
+    // `output`), OutOfMemory.
     void Finish(const std::string& output,
                 const std::function<void(const std::uint8_t*, std::size_t)>& sink);
 

@@ -108,7 +108,7 @@ void DecodeAhead::Input::Step()
         std::exception_ptr failed;
         bool readable = false;
         try {
-            file = ReadInputFile(*name);
+            file = ReadInput(*name);
             readable = true;
             reader = OpenPicture(file);
         } catch (...) {
@@ -299,7 +299,7 @@ void DecodeAhead::OpenAhead(std::size_t from)
 std::unique_ptr<PictureReader> DecodeAhead::Take(std::size_t i)
 {
     if (pool_.Threads() == 1)
-        return std::make_unique<FileReader>(ReadInputFile(names_[i]));
+        return std::make_unique<FileReader>(ReadInput(names_[i]));
     OpenAhead(i);
     const std::shared_ptr<Input> in = std::move(open_[i]);
     std::unique_lock<std::mutex> lock(in->mutex);

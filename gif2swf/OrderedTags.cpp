@@ -42,11 +42,9 @@ void OrderedTags::WaitForAll()
 void OrderedTags::CollectFirst()
 {
     Segment& s = segments_.front();
-    try {
-        pool_.Wait(*s.task);
-    } catch (const std::bad_alloc&) {
-        throw LimitError("out of memory");
-    }
+    // A tag that could not be made for want of memory ends the conversion
+    // (std::bad_alloc, as everywhere), whichever input it belongs to.
+    pool_.Wait(*s.task);
     // Grown as a vector grows, so that appending each piece does not copy
     // the movie so far again.
     const std::size_t need = tags_.size() + s.made->size() + s.after.size();

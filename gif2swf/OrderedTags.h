@@ -35,8 +35,7 @@ public:
     // Pictures ended so far.
     std::size_t Pictures() const { return pictures_; }
     // Waits until at most `pictures` pictures wait for tags being made.
-    // Throws LimitError when making one failed (out of memory): its input
-    // is long past, so the movie as a whole cannot be written.
+    // Throws std::bad_alloc when making one ran out of memory.
     void WaitUntilPending(std::size_t pictures);
     // Waits for every tag, also those of a picture not yet ended.
     void WaitForAll();

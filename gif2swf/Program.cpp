@@ -8,6 +8,7 @@
 #include "gif2swf/Converter.h"
 #include "gif2swf/DecodeAhead.h"
 #include "gif2swf/InputFiles.h"
+#include "gif2swf/OutOfMemory.h"
 #include "gif2swf/Output.h"
 #include "gif2swf/PictureReader.h"
 #include "gif2swf/Signals.h"
@@ -30,6 +31,17 @@ int UsageError(const std::string& problem)
     Print("gif2swf: " + problem);
     Print("Try 'gif2swf --help' for more information.");
     return kUsageError;
+}
+
+// Not a string to build: memory has run out. Standard error is unbuffered.
+void SayOutOfMemory(const char* file)
+{
+    std::fputs("gif2swf: ", stderr);
+    if (file != nullptr) {
+        std::fputs(file, stderr);
+        std::fputs(": ", stderr);
+    }
+    std::fputs("out of memory\n", stderr);
 }
 
 // Every input gives at least one movie frame, so a longer list can never
@@ -77,11 +89,11 @@ void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Conv
     int width = 0, height = 0;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         try {
-            const std::vector<std::uint8_t> data = ReadInputFile(inputs[i]);
+            const std::vector<std::uint8_t> data = ReadInput(inputs[i]);
             if (o.keepGoing)
                 converter.CheckInput(inputs[i], data);
             try {
-                const Size canvas = ProbeCanvasSize(data);
+                const Size canvas = NamingMemory(inputs[i], [&data] { return ProbeCanvasSize(data); });
                 width = std::max(width, canvas.width);
                 height = std::max(height, canvas.height);
             } catch (const InputError& e) {
@@ -181,9 +193,7 @@ int Convert(const Options& o, const std::vector<std::string>& inputs, Converter&
     return complete ? 0 : kInputsLeftOut;
 }
 
-}  // namespace
-
-int RunMain(const std::vector<std::string>& args)
+int Run(const std::vector<std::string>& args)
 {
     InstallSignalHandlers();
     const ParseResult parsed = ParseCommandLine(args);
@@ -199,7 +209,7 @@ int RunMain(const std::vector<std::string>& args)
     try {
         std::size_t count = o.inputs.size();
         if (o.files0From)
-            count += ReadNameList(*o.files0From, o.inputs, kMaxMovieFrames + 1);
+            count += NamingMemory(output, [&] { return ReadNameList(*o.files0From, o.inputs, kMaxMovieFrames + 1); });
         if (count == 0)
             return UsageError("no input files");
         CheckInputCount(count, output);
@@ -220,7 +230,8 @@ int RunMain(const std::vector<std::string>& args)
     o.inputs.clear();
     Converter converter(o.settings);
     std::vector<std::string> problems;
-    const int status = Convert(o, inputs, converter, problems);
+    // What no input is to blame for, the movie is.
+    const int status = NamingMemory(output, [&] { return Convert(o, inputs, converter, problems); });
     for (const std::string& line : problems)
         Print("gif2swf: " + line);
     if (o.verbose >= 1 && status != kFailed)
@@ -235,6 +246,20 @@ int RunMain(const std::vector<std::string>& args)
         std::fflush(stdout);
     }
     return status;
+}
+
+}  // namespace
+
+int RunMain(const std::vector<std::string>& args)
+{
+    try {
+        return Run(args);
+    } catch (const OutOfMemory& e) {
+        SayOutOfMemory(e.File().c_str());
+    } catch (const std::bad_alloc&) {
+        SayOutOfMemory(nullptr);
+    }
+    return kFailed;
 }
 
 }  // namespace gif2swf

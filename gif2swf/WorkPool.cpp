@@ -1,6 +1,7 @@
 #include "gif2swf/WorkPool.h"
 
 #include <algorithm>
+#include <system_error>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -72,13 +73,19 @@ std::shared_ptr<WorkPool::Task> WorkPool::Submit(Work work)
     queue_.push_back(task);
     if (idle_ > 0) {
         queued_.notify_one();
-    } else if (queue_.size() >= 2 && static_cast<int>(workers_.size()) < threads_ - 1) {
+    } else if (queue_.size() >= 2 && !startFailed_ && static_cast<int>(workers_.size()) < threads_ - 1) {
         // Workers never take the cleanup signals: the owner's thread
         // handles them, and a worker cannot be stopped halfway through
         // creating or removing the temporary file.
         const CleanupSignalsBlocked blocked;
         const int slot = static_cast<int>(workers_.size()) + 1;
-        workers_.emplace_back([this, slot] { WorkerLoop(slot); });
+        try {
+            workers_.emplace_back([this, slot] { WorkerLoop(slot); });
+        } catch (const std::system_error&) {
+            // No room for another thread (an address-space limit, a cap on
+            // processes): the owner runs what the workers there are do not.
+            startFailed_ = true;
+        }
     }
     return task;
 }

@@ -78,6 +78,7 @@ private:
     std::vector<std::thread> workers_;
     int idle_ = 0;
     bool stopping_ = false;
+    bool startFailed_ = false;  // the system refused a thread: no more tries
 };
 
 }  // namespace gif2swf

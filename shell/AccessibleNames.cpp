@@ -1,5 +1,6 @@
 #include "shell/AccessibleNames.h"
 
+#include "conversion/DescribedOptions.h"
 #include "filelist/FileListModel.h"
 #include "filelist/ListView.h"
 #include "shell/Form1.h"
@@ -33,8 +34,13 @@ void NameControls(Form1& form)
     // Screen readers read a combo box as its choice and find what it
     // chooses through its label (the buddy); its list of choices needs a
     // name of its own: the label's, without the colon that ends a caption.
-    options.Combo1()->view()->setAccessibleName(options.Label2()->text().chopped(1));
-    options.Combo2()->view()->setAccessibleName(options.Label3()->text().chopped(1));
+    for (const OptionDescription* option : DescribedOptions()) {
+        QWidget* control = options.ControlOf(*option);
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            combo->view()->setAccessibleName(options.LabelOf(*option)->text().chopped(1));
+        else if (control)
+            control->setAccessibleName(CaptionOf(*option));
+    }
 
     form.ListView1()->setAccessibleName(FileListCaption());
     form.ProgressBar1()->setAccessibleName(QStringLiteral("Conversion progress"));
