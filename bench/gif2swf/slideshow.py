@@ -5,7 +5,10 @@ pictures; prints a table.
 Run from the repository root with Debian's Python (it needs python3-pil,
 and ImageMagick for the photos' content):
 
-    /usr/bin/python3 bench/gif2swf/slideshow.py [PHOTOS GIFS]
+    /usr/bin/python3 bench/gif2swf/slideshow.py [--no-ffmpeg] [PHOTOS GIFS]
+
+--no-ffmpeg leaves ffmpeg out (it takes about 20 minutes): gif2swf with
+one thread against all cores only.
 
 Inputs, made once and the same bytes every run on the same packages: the
 200 camera-sized JPEGs of jpeg.py (3000x2000, build/bench/jpeg) and 100
@@ -97,8 +100,10 @@ def ffmpeg_args(inputs, movie):
 
 
 def main():
-    photos = int(sys.argv[1]) if len(sys.argv) > 1 else 200
-    gifs = int(sys.argv[2]) if len(sys.argv) > 2 else 100
+    argv = [a for a in sys.argv[1:] if a != "--no-ffmpeg"]
+    with_ffmpeg = len(argv) == len(sys.argv) - 1
+    photos = int(argv[0]) if len(argv) > 0 else 200
+    gifs = int(argv[1]) if len(argv) > 1 else 100
     try:
         import PIL  # noqa: F401
     except ImportError:
@@ -119,8 +124,11 @@ def main():
     # One thread, then all cores (the default), in the same minutes.
     one = run([GIF2SWF, "-j", "1", "-o", one_movie] + args)
     ours = run([GIF2SWF, "-o", ours_movie] + args)
-    theirs = run(ffmpeg_args(inputs, ffmpeg_movie))
-    size = {m: os.path.getsize(m) for m in (one_movie, ours_movie, ffmpeg_movie)}
+    movies = [one_movie, ours_movie]
+    if with_ffmpeg:
+        theirs = run(ffmpeg_args(inputs, ffmpeg_movie))
+        movies.append(ffmpeg_movie)
+    size = {m: os.path.getsize(m) for m in movies}
     if open(one_movie, "rb").read() != open(ours_movie, "rb").read():
         raise RuntimeError("the movie of one thread differs from the one of all cores")
     source = sum(os.path.getsize(p) for p, _ in inputs)
@@ -128,8 +136,9 @@ def main():
           f"gif2swf --summary: {ours[2]}; {os.cpu_count()} cores\n")
     print("| converter | s | s / gif2swf's | peak MB | MB / gif2swf's | movie bytes | bytes / gif2swf's |")
     print("| --- | ---: | ---: | ---: | ---: | ---: | ---: |")
-    rows = (("gif2swf -j 1", one, one_movie), ("gif2swf, all cores", ours, ours_movie),
-            ("ffmpeg", theirs, ffmpeg_movie))
+    rows = [("gif2swf -j 1", one, one_movie), ("gif2swf, all cores", ours, ours_movie)]
+    if with_ffmpeg:
+        rows.append(("ffmpeg", theirs, ffmpeg_movie))
     for label, (seconds, peak, _), movie in rows:
         print(f"| {label} | {seconds:.2f} | {seconds / ours[0]:.2f}x | {peak:.0f} | {peak / ours[1]:.2f}x "
               f"| {size[movie]:,} | {size[movie] / size[ours_movie]:.2f}x |")
