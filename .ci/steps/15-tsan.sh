@@ -1,15 +1,19 @@
 #!/bin/sh
 # The converter and its tests under ThreadSanitizer (the tsan preset builds
-# nothing else): every test, among them the one that converts each public
-# corpus with 1, 2 and 8 threads, then each corpus as one slideshow by the
-# program itself with 8 threads. Any report of a data race or a deadlock
-# fails the step (halt_on_error).
+# nothing else): its tests, among them the one that converts every file of
+# each public corpus alone and each corpus as slideshows with 1, 2 and 8
+# threads, then each corpus as one slideshow by the program itself with 8
+# threads. The per-file corpus suites (Corpus/..., CorpusMovies) are left
+# out: they check decoding, one file at a time, which the ASan step covers,
+# and under TSan they took nine tenths of the tests' time (7,840 of 8,800
+# test-seconds on a loaded machine). Any report of a data race or a
+# deadlock fails the step (halt_on_error).
 set -eu
 cd "$(dirname "$0")/../.."
 started=$(date +%s)
 cmake --preset tsan
 cmake --build --preset tsan -j2
-ctest --preset tsan -j2
+ctest --preset tsan -j2 -E '^Corpus(/|Movies[.])'
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for corpus in ../shared/testdata/*/; do
