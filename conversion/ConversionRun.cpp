@@ -17,6 +17,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/StartedProgram.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QThread>
 
@@ -79,8 +80,12 @@ private:
     {
         const int count = queue_.Count();
         const QString left = TimeLeftText(clock_() - startMs_, finished_, count);
-        ProgressText(QStringLiteral("%1 of %2").arg(lastStarted_).arg(count)
-                     + (left.isEmpty() ? QString() : QStringLiteral(", ") + left));
+        //: On the progress bar: the file being converted, of how many.
+        QString text = QCoreApplication::translate("Progress", "%L1 of %L2").arg(lastStarted_).arg(count);
+        if (!left.isEmpty())
+            //: On the progress bar, after the count: the time left.
+            text += QCoreApplication::translate("Progress", ", %1").arg(left);
+        ProgressText(text);
     }
     bool Stopped() const { return ticket_ && ticket_->Stopped(); }
     // The result message, and a word to the desktop when the run took long.
@@ -159,7 +164,10 @@ private:
         if (OutputWritten(c.before, IdentityOf(c.outputPath), result)) {
             ++converted_;
             if (c.numbered)
-                outcome_.renamed.append({c.entryPath, QStringLiteral("as ") + GetFileName(c.outputPath), c.position});
+                //: Beside a file in the final message: the name its movie was saved as.
+                outcome_.renamed.append(
+                    {c.entryPath, QCoreApplication::translate("RunMessages", "as %1").arg(GetFileName(c.outputPath)),
+                     c.position});
         } else if (!Stopped()) {  // one the stop ended is not a failure
             outcome_.failed.append({c.entryPath, FailureReason(result, c.program, 1, c.entryPath), c.position});
         }
@@ -259,7 +267,8 @@ std::vector<NumberedStep> StartSteps::Table()
         {132, [this] {
              if (job_.program.isEmpty())
                  return kNextStep;
-             ProgressText(QStringLiteral("Making one movie of %1 files").arg(fileList_.size()));
+             const int files = static_cast<int>(fileList_.size());
+             ProgressText(QCoreApplication::translate("Progress", "Making one movie of %Ln files", nullptr, files));
              written_ = Convert();
              return kNextStep;
          }},
@@ -316,7 +325,10 @@ std::vector<NumberedStep> StartSteps::Table()
                  EntryNotAttempted();
                  return 166;
              }
-             outcome_.skipped.append({entryPath_, GetFileName(claim_.existing) + QStringLiteral(" exists"), i_});
+             //: Beside a file in the final message: the output file that made the run skip it.
+             outcome_.skipped.append(
+                 {entryPath_, QCoreApplication::translate("RunMessages", "%1 exists").arg(GetFileName(claim_.existing)),
+                  i_});
              entryJudged_ = true;
              return 164;
          }, {164, 166}, 164, skipEntry},

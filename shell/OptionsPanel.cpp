@@ -59,26 +59,34 @@ void OptionsPanel::Build()
     setFont(font);
 
     // Created in tab order.
-    frame1_ = Make<QGroupBox>(this, "Frame1", QStringLiteral("Many To One vs. One To One"));
-    option1_ = Make<QRadioButton>(frame1_, "Option1",
-                                  QStringLiteral("Convert many GIF files to one animated SWF file (many to one)"));
-    label1_ = Make<QLabel>(frame1_, "Label1", QStringLiteral("Delay between images (in seconds):"));
+    //: The frame around the choice of mode: all files into one movie, or one movie per file.
+    frame1_ = Make<QGroupBox>(this, "Frame1", QCoreApplication::translate("Options", "Many To One vs. One To One"));
+    option1_ = Make<QRadioButton>(
+        frame1_, "Option1",
+        QCoreApplication::translate("Options", "Convert many GIF files to one animated SWF file (many to one)"));
+    label1_ =
+        Make<QLabel>(frame1_, "Label1", QCoreApplication::translate("Options", "Delay between images (in seconds):"));
     text1_ = Make<QLineEdit>(frame1_, "Text1");
-    option2_ = Make<QRadioButton>(frame1_, "Option2",
-                                  QStringLiteral("Convert each GIF file into a SWF file (one to one)"));
-    frame2_ = Make<QGroupBox>(this, "Frame2", QStringLiteral("Save Results To This Folder"));
+    option2_ = Make<QRadioButton>(
+        frame1_, "Option2",
+        QCoreApplication::translate("Options", "Convert each GIF file into a SWF file (one to one)"));
+    frame2_ = Make<QGroupBox>(this, "Frame2", QCoreApplication::translate("Options", "Save Results To This Folder"));
     text2_ = Make<QLineEdit>(frame2_, "Text2");
     pushButton2_ = Make<QPushButton>(frame2_, "PushButton2", QStringLiteral("..."));
-    pushButton1_ = Make<QPushButton>(this, "PushButton1",
-                                     QStringLiteral("Download \"Flash Movie Player\" To View SWF File Results"));
+    pushButton1_ = Make<QPushButton>(
+        this, "PushButton1",
+        QCoreApplication::translate("Options", "Download \"Flash Movie Player\" To View SWF File Results"));
     // What a run does with an output name a file holds already; the item
     // order is the stored index.
-    label2_ = Make<QLabel>(this, "Label2", QStringLiteral("If an output file exists:"));
+    label2_ = Make<QLabel>(this, "Label2", QCoreApplication::translate("Options", "If an output file exists:"));
     combo1_ = Make<QComboBox>(this, "Combo1");
-    combo1_->addItems({QStringLiteral("Replace it"), QStringLiteral("Keep both"), QStringLiteral("Skip the file")});
+    //: What to do with an output file that exists already; "Keep both" saves the new movie under a new name.
+    combo1_->addItems({QCoreApplication::translate("Options", "Replace it"),
+                       QCoreApplication::translate("Options", "Keep both"),
+                       QCoreApplication::translate("Options", "Skip the file")});
     label2_->setBuddy(combo1_);
     // The stage of a many-to-one movie; the item order is the stored index.
-    label3_ = Make<QLabel>(this, "Label3", QStringLiteral("Slide size (many to one):"));
+    label3_ = Make<QLabel>(this, "Label3", QCoreApplication::translate("Options", "Slide size (many to one):"));
     combo2_ = Make<QComboBox>(this, "Combo2");
     for (const SlideSize& size : SlideSizeChoices())
         combo2_->addItem(SlideSizeCaption(size));
@@ -201,7 +209,9 @@ void OptionsPanel::Text1_LostFocus()
 {
     if (IsNumeric(text1_->text()))
         return;
-    dialogs_.ShowMessage(QStringLiteral("Must be numeric entry."), AppTitle(), MessageIcon::Warning);
+    //: Shown when the delay box is left with a text that is not a number.
+    dialogs_.ShowMessage(QCoreApplication::translate("Options", "Must be numeric entry."), AppTitle(),
+                         MessageIcon::Warning);
     // The closed box may leave no window active; the focus is only real in an active one.
     text1_->activateWindow();
     text1_->setFocus(Qt::OtherFocusReason);
