@@ -180,11 +180,11 @@
     <message>
         <source>Many To One vs. One To One</source>
         <extracomment>The frame around the choice of mode: all files into one movie, or one movie per file.</extracomment>
-        <translation>Viele zu einer oder eins zu eins</translation>
+        <translation>Viele in eine oder eins zu eins</translation>
     </message>
     <message>
         <source>Convert many GIF files to one animated SWF file (many to one)</source>
-        <translation>Viele GIF-Dateien in eine animierte SWF-Datei umwandeln (viele zu einer)</translation>
+        <translation>Viele GIF-Dateien in eine animierte SWF-Datei umwandeln (viele in eine)</translation>
     </message>
     <message>
         <source>Delay between images (in seconds):</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Slide size (many to one):</source>
-        <translation>Diagröße (viele zu einer):</translation>
+        <translation>Diagröße (viele in eine):</translation>
     </message>
     <message>
         <source>Must be numeric entry.</source>

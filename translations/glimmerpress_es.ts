@@ -307,8 +307,8 @@
         <source>%Ln files were saved under a new name, since theirs was taken:</source>
         <extracomment>Heads the list of files whose output file got a number, as &quot;back-2.swf&quot;.</extracomment>
         <translation>
-            <numerusform>%Ln archivo se guardó con otro nombre porque el suyo ya estaba ocupado:</numerusform>
-            <numerusform>%Ln archivos se guardaron con otro nombre porque el suyo ya estaba ocupado:</numerusform>
+            <numerusform>%Ln archivo se guardó con otro nombre porque el suyo ya estaba en uso:</numerusform>
+            <numerusform>%Ln archivos se guardaron con otros nombres porque los suyos ya estaban en uso:</numerusform>
         </translation>
     </message>
     <message numerus="yes">

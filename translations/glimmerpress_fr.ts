@@ -266,17 +266,17 @@
     <message>
         <source>about %L1 s left</source>
         <extracomment>The time a conversion still needs, in seconds.</extracomment>
-        <translation>environ %L1 s restantes</translation>
+        <translation>reste environ %L1 s</translation>
     </message>
     <message>
         <source>about %L1 min left</source>
         <extracomment>The time a conversion still needs, in minutes.</extracomment>
-        <translation>environ %L1 min restantes</translation>
+        <translation>reste environ %L1 min</translation>
     </message>
     <message>
         <source>about %L1 h %L2 min left</source>
         <extracomment>The time a conversion still needs, in hours and minutes.</extracomment>
-        <translation>environ %L1 h %L2 min restantes</translation>
+        <translation>reste environ %L1 h %L2 min</translation>
     </message>
     <message numerus="yes">
         <source>Making one movie of %Ln files</source>

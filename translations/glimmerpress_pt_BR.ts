@@ -307,8 +307,8 @@
         <source>%Ln files were saved under a new name, since theirs was taken:</source>
         <extracomment>Heads the list of files whose output file got a number, as &quot;back-2.swf&quot;.</extracomment>
         <translation>
-            <numerusform>%Ln arquivo foi salvo com um novo nome, pois o seu já estava em uso:</numerusform>
-            <numerusform>%Ln arquivos foram salvos com um novo nome, pois o seu já estava em uso:</numerusform>
+            <numerusform>%Ln arquivo foi salvo com outro nome, pois o nome original já estava em uso:</numerusform>
+            <numerusform>%Ln arquivos foram salvos com outros nomes, pois os nomes originais já estavam em uso:</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -292,7 +292,7 @@
     <message>
         <source>as %1</source>
         <extracomment>Beside a file in the final message: the name its movie was saved as.</extracomment>
-        <translation>как %1</translation>
+        <translation>под именем %1</translation>
     </message>
     <message>
         <source>%1 exists</source>
@@ -339,15 +339,15 @@
         <source>%L1 of %Ln files could not be read and were left out:</source>
         <extracomment>%1 files left out of the movie, of %n the movie was to hold.</extracomment>
         <translation>
-            <numerusform>Файлы, которые не удалось прочитать и которые пропущены (%L1 из %Ln):</numerusform>
-            <numerusform>Файлы, которые не удалось прочитать и которые пропущены (%L1 из %Ln):</numerusform>
-            <numerusform>Файлы, которые не удалось прочитать и которые пропущены (%L1 из %Ln):</numerusform>
+            <numerusform>Пропущены нечитаемые файлы (%L1 из %Ln):</numerusform>
+            <numerusform>Пропущены нечитаемые файлы (%L1 из %Ln):</numerusform>
+            <numerusform>Пропущены нечитаемые файлы (%L1 из %Ln):</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 was there already and is kept.</source>
         <extracomment>%1 is the path of a movie from an earlier run, which this run did not replace.</extracomment>
-        <translation>%1 уже существовал и сохранён.</translation>
+        <translation>%1 уже существовал и не изменён.</translation>
     </message>
     <message>
         <source>Output SWF files are located in %1</source>
@@ -360,9 +360,9 @@
     <message numerus="yes">
         <source>%L1 of %Ln files could not be read:</source>
         <translation>
-            <numerusform>Файлы, которые не удалось прочитать (%L1 из %Ln):</numerusform>
-            <numerusform>Файлы, которые не удалось прочитать (%L1 из %Ln):</numerusform>
-            <numerusform>Файлы, которые не удалось прочитать (%L1 из %Ln):</numerusform>
+            <numerusform>Нечитаемые файлы (%L1 из %Ln):</numerusform>
+            <numerusform>Нечитаемые файлы (%L1 из %Ln):</numerusform>
+            <numerusform>Нечитаемые файлы (%L1 из %Ln):</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -281,7 +281,7 @@
     <message numerus="yes">
         <source>Making one movie of %Ln files</source>
         <translation>
-            <numerusform>正在用 %Ln 个文件制作一个影片</numerusform>
+            <numerusform>正在将 %Ln 个文件制作成一个影片</numerusform>
         </translation>
     </message>
 </context>
@@ -290,7 +290,7 @@
     <message>
         <source>as %1</source>
         <extracomment>Beside a file in the final message: the name its movie was saved as.</extracomment>
-        <translation>另存为 %1</translation>
+        <translation>保存为 %1</translation>
     </message>
     <message>
         <source>%1 exists</source>
@@ -385,7 +385,7 @@
     <message>
         <source>%1 exists already, and existing output files are to be skipped.</source>
         <extracomment>%1 is the movie&apos;s path; the user chose to skip output files that exist.</extracomment>
-        <translation>%1 已存在，而已有的输出文件设置为跳过。</translation>
+        <translation>%1 已存在，且已设置为跳过已有的输出文件。</translation>
     </message>
     <message>
         <source>Could not start %1</source>
@@ -406,7 +406,7 @@
         <source>and %Ln more</source>
         <extracomment>The last line of a list of files cut short.</extracomment>
         <translation>
-            <numerusform>以及另外 %Ln 个</numerusform>
+            <numerusform>另有 %Ln 个</numerusform>
         </translation>
     </message>
 </context>

@@ -126,7 +126,7 @@ def drive(s, work, shots):
     shutil.copy(os.path.join(out, "back.swf"), os.path.join(out, "output.swf"))
     shutil.copy(os.path.join(out, "output.swf"), earlier)
     s.menu("o", "Optionen", "o", "Optionen anzeigen")
-    many = s.a11y.find("radio button", "Viele GIF-Dateien in eine animierte SWF-Datei umwandeln (viele zu einer)")
+    many = s.a11y.find("radio button", "Viele GIF-Dateien in eine animierte SWF-Datei umwandeln (viele in eine)")
     s.click(many)
     wait_for("many to one", lambda: s.a11y.checked(many), 20)
     combo = s.a11y.find("combo box")
