@@ -1,5 +1,6 @@
 #include "gif2swf/CommandLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -12,29 +13,6 @@
 namespace gif2swf {
 
 namespace {
-
-// Options that exist only in their long form have a key that is no short
-// name.
-struct OptionInfo {
-    char key;
-    const char* longName;
-    bool takesValue;
-    bool hasShortName = true;
-};
-
-// clang-format off
-constexpr OptionInfo kOptions[] = {
-    {'o', "output", true},  {'r', "rate", true},    {'z', "zlib", false},
-    {'l', "loop", true},    {'X', "width", true},   {'Y', "height", true},
-    {'v', "verbose", true}, {'q', "quiet", false},  {'C', "cgi", false},
-    {'V', "version", false}, {'h', "help", false},  {'k', "keep-going", false},
-    {'s', "still", true},
-    {'0', "files0-from", true, false}, {'c', "center", false, false},
-    {'f', "fit", true, false},         {'e', "enlarge", false, false},
-    {'S', "summary", false, false},
-};
-// clang-format on
-
 
 std::optional<long> ParseWhole(std::string_view text, long low, long high)
 {
@@ -66,94 +44,174 @@ bool ParseSize(std::string_view text, int& width, int& height)
     return true;
 }
 
-// Applies one option; returns a usage error or "".
-std::string Apply(const OptionInfo& option, std::string_view value, Options& o)
+std::string SetPixels(std::string_view value, const char* side, int& pixels)
 {
-    const std::string shown = std::string("-") + option.key;
-    switch (option.key) {
-    case 'o':
-        if (value.empty())
-            return "option " + shown + " needs a file name";
-        o.output = std::string(value);
-        o.outputGiven = true;
+    if (auto n = ParseWhole(value, 1, 65535)) {
+        pixels = static_cast<int>(*n);
         return "";
-    case 'r':
-        o.rate88 = ParseRate(value);
-        if (!o.rate88)
-            return "rate '" + std::string(value) +
-                   "' must be a number of frames per second from 0.00390625 (1/256) to 255.99, "
-                   "with '.' as the decimal point";
-        return "";
-    case 'z':
-        o.compress = true;
-        return "";
-    case 'l':
-        if (auto n = ParseWhole(value, 0, 65535)) {
-            o.plays = static_cast<std::uint32_t>(*n);
-            return "";
-        }
-        return "loop count '" + std::string(value) + "' is not a whole number from 0 to 65535";
-    case 'X':
-    case 'Y':
-        if (auto n = ParseWhole(value, 1, 65535)) {
-            (option.key == 'X' ? o.width : o.height) = static_cast<int>(*n);
-            return "";
-        }
-        return std::string(option.key == 'X' ? "width" : "height") + " '" +
-               std::string(value) + "' is not a whole number of pixels from 1 to 65535";
-    case 'v':
-        if (auto n = ParseWhole(value, 0, 2)) {
-            o.verbose = static_cast<int>(*n);
-            return "";
-        }
-        return "verbosity '" + std::string(value) + "' is not 0, 1 or 2";
-    case 'q':
-        o.verbose = 0;
-        return "";
-    case 'C':
-        o.cgi = true;
-        return "";
-    case 'k': o.keepGoing = true; return "";
-    case 'V':
-        o.version = true;
-        return "";
-    case 'h':
-        o.help = true;
-        return "";
-    case 's':
-        o.still = ParseStillTime(value);
-        if (!o.still)
-            return "still time '" + std::string(value) +
-                   "' must be a number of seconds from 0.01 to 86400, with '.' as the decimal point";
-        return "";
-    case '0':
-        if (value.empty())
-            return "option '--files0-from' needs a file name";
-        o.files0From = std::string(value);
-        return "";
-    case 'c': o.center = true; return "";
-    case 'e': o.enlarge = true; return "";
-    case 'S': o.summary = true; return "";
-    case 'f':
-        if (ParseSize(value, o.fitWidth, o.fitHeight))
-            return "";
-        return "slide size '" + std::string(value) + "' is not WIDTHxHEIGHT in pixels, each from 1 to 65535";
-    default:
-        return "unknown option";
     }
+    return std::string(side) + " '" + std::string(value) + "' is not a whole number of pixels from 1 to 65535";
 }
 
-const OptionInfo* FindShort(char c)
+// A flag sets one of the options, or one of the settings.
+template <bool Options::*kFlag> std::string Flag(std::string_view, Options& o)
 {
-    for (const OptionInfo& s : kOptions)
-        if (s.key == c && s.hasShortName)
-            return &s;
+    o.*kFlag = true;
+    return "";
+}
+
+template <bool ConvertSettings::*kFlag> std::string Flag(std::string_view, Options& o)
+{
+    o.settings.*kFlag = true;
+    return "";
+}
+
+// One row per option, in the order the help lists them: its names, the
+// value it takes, its help and how it sets the options. An option without
+// a short name has only its long one.
+struct OptionRow {
+    char shortName;  // '\0': none
+    const char* longName;
+    const char* value;  // the value's name in the help; nullptr: a flag
+    const char* help;   // "\n" starts a line of the help's second column
+    // Sets the options from the value ("" for a flag); a usage error or "".
+    std::string (*apply)(std::string_view value, Options& o);
+};
+
+using V = std::string_view;
+using S = std::string;
+
+constexpr OptionRow kOptions[] = {
+    {'o', "output", "FILE", "output movie (default: output.swf)",
+     [](V v, Options& o) -> S {
+         if (v.empty())
+             return "option -o needs a file name";
+         o.output = S(v);
+         o.outputGiven = true;
+         return "";
+     }},
+    {'r', "rate", "FPS",
+     "frame rate; every picture (each frame of each input)\n"
+     "becomes one movie frame; '.' is the decimal point,\n"
+     "0.00390625 (1/256) <= FPS <= 255.99",
+     [](V v, Options& o) -> S {
+         o.settings.movie.rate88 = ParseRate(v);
+         if (!o.settings.movie.rate88)
+             return "rate '" + S(v)
+                 + "' must be a number of frames per second from 0.00390625 (1/256) to 255.99, "
+                   "with '.' as the decimal point";
+         return "";
+     }},
+    {'s', "still", "SECONDS",
+     "every single-picture input lasts SECONDS (0.01 to\n"
+     "86400, '.' as the decimal point); animations keep\n"
+     "their own delays; not with -r",
+     [](V v, Options& o) -> S {
+         o.settings.still = ParseStillTime(v);
+         if (!o.settings.still)
+             return "still time '" + S(v)
+                 + "' must be a number of seconds from 0.01 to 86400, with '.' as the decimal point";
+         return "";
+     }},
+    {'z', "zlib", nullptr, "zlib-compressed movie (CWS); default is uncompressed (FWS)",
+     [](V, Options& o) -> S {
+         o.settings.movie.compress = true;
+         return "";
+     }},
+    {'l', "loop", "N",
+     "play N times, 0 = forever (default: the first\n"
+     "input's own loop count, else forever)",
+     [](V v, Options& o) -> S {
+         if (auto n = ParseWhole(v, 0, 65535)) {
+             o.settings.plays = static_cast<std::uint32_t>(*n);
+             return "";
+         }
+         return "loop count '" + S(v) + "' is not a whole number from 0 to 65535";
+     }},
+    {'X', "width", "PX",
+     "force the movie width  (pictures scaled; aspect kept\n"
+     "when only one is given)",
+     [](V v, Options& o) { return SetPixels(v, "width", o.settings.width); }},
+    {'Y', "height", "PX", "force the movie height",
+     [](V v, Options& o) { return SetPixels(v, "height", o.settings.height); }},
+    {'\0', "center", nullptr,
+     "place each input centred on the stage, not at its\n"
+     "top left corner",
+     Flag<&ConvertSettings::center>},
+    {'\0', "fit", "WxH",
+     "a WxH stage; each input scaled down to fit it (aspect\n"
+     "kept) and centred; not with -X or -Y",
+     [](V v, Options& o) -> S {
+         if (ParseSize(v, o.settings.fitWidth, o.settings.fitHeight))
+             return "";
+         return "slide size '" + S(v) + "' is not WIDTHxHEIGHT in pixels, each from 1 to 65535";
+     }},
+    {'\0', "enlarge", nullptr, "with --fit, scale smaller inputs up to fit too", Flag<&ConvertSettings::enlarge>},
+    {'v', "verbose", "N", "0 quiet, 1 default, 2 detail",
+     [](V v, Options& o) -> S {
+         if (auto n = ParseWhole(v, 0, 2)) {
+             o.verbose = static_cast<int>(*n);
+             o.settings.details = o.verbose >= 2;
+             return "";
+         }
+         return "verbosity '" + S(v) + "' is not 0, 1 or 2";
+     }},
+    {'q', "quiet", nullptr, "same as -v 0",
+     [](V, Options& o) -> S {
+         o.verbose = 0;
+         o.settings.details = false;
+         return "";
+     }},
+    {'\0', "summary", nullptr,
+     "print \"WxH, N slides, LENGTH\" on standard output\n"
+     "once the movie is written",
+     Flag<&Options::summary>},
+    {'k', "keep-going", nullptr,
+     "leave out inputs that cannot be read, convert the\n"
+     "rest, and name each one left out (exit status 3)",
+     Flag<&Options::keepGoing>},
+    {'C', "cgi", nullptr,
+     "write to standard output with an HTTP header\n"
+     "(Content-type: application/x-shockwave-flash)",
+     Flag<&Options::cgi>},
+    {'V', "version", nullptr, "print the version and exit", Flag<&Options::version>},
+    {'h', "help", nullptr, "print this help and exit", Flag<&Options::help>},
+    {'\0', "files0-from", "FILE",
+     "more inputs, read from FILE (\"-\": standard input):\n"
+     "names each ended by a NUL byte, converted after\n"
+     "the inputs on the command line",
+     [](V v, Options& o) -> S {
+         if (v.empty())
+             return "option '--files0-from' needs a file name";
+         o.files0From = S(v);
+         return "";
+     }},
+};
+
+const OptionRow* FindShort(char c)
+{
+    for (const OptionRow& row : kOptions)
+        if (row.shortName == c && c != '\0')
+            return &row;
     return nullptr;
 }
 
-}  // namespace
-
-namespace {
+// Usage errors of options that contradict each other; "" when none do.
+std::string CombinationError(const Options& o)
+{
+    const ConvertSettings& s = o.settings;
+    if (o.cgi && o.outputGiven)
+        return "-C writes to standard output; it cannot be combined with -o";
+    if (o.cgi && o.summary)
+        return "-C writes the movie to standard output; it cannot be combined with --summary";
+    if (s.still && s.movie.rate88)
+        return "-r and --still cannot be combined: with -r every picture lasts one frame";
+    if (s.fitWidth != 0 && (s.width != 0 || s.height != 0))
+        return "--fit sets the stage size; it cannot be combined with -X or -Y";
+    if (s.enlarge && s.fitWidth == 0)
+        return "--enlarge needs --fit";
+    return "";
+}
 
 // Digits, optionally "." and more digits; at least one digit in all, and
 // no more than `limit`.
@@ -227,17 +285,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             // --name, --name=value, or an unambiguous abbreviation of name.
             const std::size_t eq = arg.find('=');
             const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-            const OptionInfo* found = nullptr;
+            const OptionRow* found = nullptr;
             int matches = 0;
-            for (const OptionInfo& s : kOptions) {
-                const std::string_view longName = s.longName;
+            for (const OptionRow& row : kOptions) {
+                const std::string_view longName = row.longName;
                 if (longName == name) {
-                    found = &s;
+                    found = &row;
                     matches = 1;
                     break;
                 }
                 if (!name.empty() && longName.substr(0, name.size()) == name) {
-                    found = &s;
+                    found = &row;
                     ++matches;
                 }
             }
@@ -247,7 +305,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
                 return result;
             }
             std::string value;
-            if (found->takesValue) {
+            if (found->value != nullptr) {
                 if (eq != std::string::npos) {
                     value = arg.substr(eq + 1);
                 } else if (i + 1 < args.size()) {
@@ -260,31 +318,31 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
                 result.error = std::string("option '--") + found->longName + "' takes no value";
                 return result;
             }
-            result.error = Apply(*found, value, o);
+            result.error = found->apply(value, o);
             if (!result.error.empty())
                 return result;
             continue;
         }
         // A cluster of short options; one that takes a value ends it.
         for (std::size_t k = 1; k < arg.size(); ++k) {
-            const OptionInfo* option = FindShort(arg[k]);
+            const OptionRow* option = FindShort(arg[k]);
             if (option == nullptr) {
                 result.error = std::string("unknown option '-") + arg[k] + "'";
                 return result;
             }
             std::string value;
-            if (option->takesValue) {
+            if (option->value != nullptr) {
                 if (k + 1 < arg.size()) {
                     value = arg.substr(k + 1);
                 } else if (i + 1 < args.size()) {
                     value = args[++i];
                 } else {
-                    result.error = std::string("option '-") + option->key + "' needs a value";
+                    result.error = std::string("option '-") + option->shortName + "' needs a value";
                     return result;
                 }
                 k = arg.size();
             }
-            result.error = Apply(*option, value, o);
+            result.error = option->apply(value, o);
             if (!result.error.empty())
                 return result;
         }
@@ -293,83 +351,45 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         return result;
     if (o.inputs.empty() && !o.files0From)
         result.error = "no input files";
-    else if (o.cgi && o.outputGiven)
-        result.error = "-C writes to standard output; it cannot be combined with -o";
-    else if (o.cgi && o.summary)
-        result.error = "-C writes the movie to standard output; it cannot be combined with --summary";
-    else if (o.still && o.rate88)
-        result.error = "-r and --still cannot be combined: with -r every picture lasts one frame";
-    else if (o.fitWidth != 0 && (o.width != 0 || o.height != 0))
-        result.error = "--fit sets the stage size; it cannot be combined with -X or -Y";
-    else if (o.enlarge && o.fitWidth == 0)
-        result.error = "--enlarge needs --fit";
+    else
+        result.error = CombinationError(o);
     return result;
-}
-
-ConvertSettings SettingsFrom(const Options& options)
-{
-    ConvertSettings s;
-    s.movie.rate88 = options.rate88;
-    s.movie.compress = options.compress;
-    s.movie.deflateLevel = options.deflateLevel;
-    s.plays = options.plays;
-    s.width = options.width;
-    s.height = options.height;
-    s.details = options.verbose >= 2;
-    s.still = options.still;
-    s.center = options.center || options.fitWidth != 0;
-    s.fitWidth = options.fitWidth;
-    s.fitHeight = options.fitHeight;
-    s.enlarge = options.enlarge;
-    return s;
 }
 
 std::string HelpText()
 {
-    return "usage: gif2swf [options] picture1 [picture2 ...]\n"
-           "       gif2swf [options] --files0-from FILE\n"
-           "Converts GIF, PNG, APNG, JPEG and WebP pictures and animations into one\n"
-           "SWF movie; each file's format is told by its first bytes.\n"
-           "\n"
-           "  -o, --output FILE    output movie (default: output.swf)\n"
-           "  -r, --rate FPS       frame rate; every picture (each frame of each input)\n"
-           "                       becomes one movie frame; '.' is the decimal point,\n"
-           "                       0.00390625 (1/256) <= FPS <= 255.99\n"
-           "  -s, --still SECONDS  every single-picture input lasts SECONDS (0.01 to\n"
-           "                       86400, '.' as the decimal point); animations keep\n"
-           "                       their own delays; not with -r\n"
-           "  -z, --zlib           zlib-compressed movie (CWS); default is uncompressed (FWS)\n"
-           "  -l, --loop N         play N times, 0 = forever (default: the first\n"
-           "                       input's own loop count, else forever)\n"
-           "  -X, --width PX       force the movie width  (pictures scaled; aspect kept\n"
-           "                       when only one is given)\n"
-           "  -Y, --height PX      force the movie height\n"
-           "  --center             place each input centred on the stage, not at its\n"
-           "                       top left corner\n"
-           "  --fit WxH            a WxH stage; each input scaled down to fit it (aspect\n"
-           "                       kept) and centred; not with -X or -Y\n"
-           "  --enlarge            with --fit, scale smaller inputs up to fit too\n"
-           "  -v, --verbose N      0 quiet, 1 default, 2 detail\n"
-           "  -q, --quiet          same as -v 0\n"
-           "  --summary            print \"WxH, N slides, LENGTH\" on standard output\n"
-           "                       once the movie is written\n"
-           "  -k, --keep-going     leave out inputs that cannot be read, convert the\n"
-           "                       rest, and name each one left out (exit status 3)\n"
-           "  -C, --cgi            write to standard output with an HTTP header\n"
-           "                       (Content-type: application/x-shockwave-flash)\n"
-           "  -V, --version        print the version and exit\n"
-           "  -h, --help           print this help and exit\n"
-           "  --files0-from FILE   more inputs, read from FILE (\"-\": standard input):\n"
-           "                       names each ended by a NUL byte, converted after\n"
-           "                       the inputs on the command line\n"
-           "  --                   end of options (an input may then start with \"-\")\n"
-           "\n"
-"Without -r each picture keeps its own delay; a single-frame input lasts\n"
-           "1 second (or -s SECONDS). Without -k an input that cannot be read fails the whole\n"
-           "conversion, after every input is checked; each bad input gets a line\n"
-           "\"gif2swf: FILE: REASON\" on standard error. Exit status: 0 success,\n"
-           "1 conversion or output failure (nothing written), 2 usage error,\n"
-           "3 written with inputs left out (-k). See gif2swf(1).\n";
+    // The options' column starts where the longest left part leaves room.
+    static constexpr std::size_t kColumn = 23;
+    std::string text = "usage: gif2swf [options] picture1 [picture2 ...]\n"
+                       "       gif2swf [options] --files0-from FILE\n"
+                       "Converts GIF, PNG, APNG, JPEG and WebP pictures and animations into one\n"
+                       "SWF movie; each file's format is told by its first bytes.\n"
+                       "\n";
+    const auto line = [&text](std::string left, std::string_view help) {
+        left.resize(std::max(kColumn, left.size() + 1), ' ');
+        text += left;
+        for (char c : help)
+            text += c == '\n' ? "\n" + std::string(kColumn, ' ') : std::string(1, c);
+        text += '\n';
+    };
+    for (const OptionRow& row : kOptions) {
+        std::string left = "  ";
+        if (row.shortName != '\0')
+            left += std::string("-") + row.shortName + ", ";
+        left += std::string("--") + row.longName;
+        if (row.value != nullptr)
+            left += std::string(" ") + row.value;
+        line(left, row.help);
+    }
+    line("  --", "end of options (an input may then start with \"-\")");
+    return text
+        + "\n"
+          "Without -r each picture keeps its own delay; a single-frame input lasts\n"
+          "1 second (or -s SECONDS). Without -k an input that cannot be read fails the whole\n"
+          "conversion, after every input is checked; each bad input gets a line\n"
+          "\"gif2swf: FILE: REASON\" on standard error. Exit status: 0 success,\n"
+          "1 conversion or output failure (nothing written), 2 usage error,\n"
+          "3 written with inputs left out (-k). See gif2swf(1).\n";
 }
 
 std::string VersionText() { return std::string("gif2swf ") + GIF2SWF_VERSION + "\n"; }

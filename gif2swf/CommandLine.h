@@ -20,23 +20,14 @@ struct Options {
     std::optional<std::string> files0From;
     std::string output = "output.swf";
     bool outputGiven = false;
-    std::optional<std::uint16_t> rate88;  // -r, 8.8 fixed point
-    bool compress = false;                // -z
-    std::optional<std::uint32_t> plays;   // -l: plays in all, 0 = forever
-    int width = 0;                        // -X, 0 = not forced
-    int height = 0;                       // -Y
+    // What the conversion is asked for, set by the options straight away.
+    ConvertSettings settings;
     int verbose = 1;
     bool keepGoing = false;  // -k: leave out inputs that cannot be read
-    std::optional<StillTime> still;  // -s: how long each still lasts
-    bool center = false;             // --center
-    int fitWidth = 0;                // --fit WxH, 0 = not asked
-    int fitHeight = 0;
-    bool enlarge = false;            // --enlarge
-    bool summary = false;            // --summary: the summary line on standard output
+    bool summary = false;    // --summary: the summary line on standard output
     bool cgi = false;
     bool help = false;
     bool version = false;
-    int deflateLevel = 6;  // not an option: benchmarks compare levels with it
 };
 
 struct ParseResult {
@@ -45,9 +36,6 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
-
-// What the options ask of the conversion.
-ConvertSettings SettingsFrom(const Options& options);
 
 // A still time in seconds, written as a rate is; nullopt unless it is
 // from 0.01 to 86400.

@@ -214,7 +214,7 @@ int RunMain(const std::vector<std::string>& args)
     // of names.
     const std::vector<std::string> inputs = std::move(o.inputs);
     o.inputs.clear();
-    Converter converter(SettingsFrom(o));
+    Converter converter(o.settings);
     std::vector<std::string> problems;
     const int status = Convert(o, inputs, converter, problems);
     for (const std::string& line : problems)

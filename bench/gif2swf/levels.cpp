@@ -9,7 +9,6 @@
 #include <iterator>
 #include <vector>
 
-#include "gif2swf/CommandLine.h"
 #include "gif2swf/Converter.h"
 
 int main(int argc, char* argv[])
@@ -25,13 +24,13 @@ int main(int argc, char* argv[])
         const char* slash = std::strrchr(argv[i], '/');
         std::printf("%-28s", slash ? slash + 1 : argv[i]);
         for (int level : levels) {
-            gif2swf::Options o;
-            o.deflateLevel = level;
+            gif2swf::ConvertSettings settings;
+            settings.movie.deflateLevel = level;
             double best = 1e9;
             std::size_t bytes = 0;
             for (int round = 0; round < 3; ++round) {
                 const auto start = std::chrono::steady_clock::now();
-                gif2swf::Converter c(gif2swf::SettingsFrom(o));
+                gif2swf::Converter c(settings);
                 c.AddInput("in.gif", gif);
                 bytes = 0;
                 c.Finish("out.swf", [&bytes](const std::uint8_t*, std::size_t n) { bytes += n; });

@@ -35,7 +35,7 @@ TEST(CommandLine, AcceptsOptionsAnywhereBeforeTheEndMarker)
         ASSERT_EQ(r.error, "") << c.args[0];
         EXPECT_EQ(r.options.inputs, c.inputs);
         EXPECT_EQ(r.options.output, c.output);
-        EXPECT_EQ(r.options.rate88.value_or(0), c.rate88);
+        EXPECT_EQ(r.options.settings.movie.rate88.value_or(0), c.rate88);
     }
 }
 
@@ -43,11 +43,12 @@ TEST(CommandLine, FlagsCanBeClusteredWithAValueLast)
 {
     const ParseResult r = Parse({"-zql3", "-X", "200", "--height=100", "-v2", "a.gif"});
     ASSERT_EQ(r.error, "");
-    EXPECT_TRUE(r.options.compress);
-    EXPECT_EQ(r.options.plays.value_or(99), 3u);
-    EXPECT_EQ(r.options.width, 200);
-    EXPECT_EQ(r.options.height, 100);
+    EXPECT_TRUE(r.options.settings.movie.compress);
+    EXPECT_EQ(r.options.settings.plays.value_or(99), 3u);
+    EXPECT_EQ(r.options.settings.width, 200);
+    EXPECT_EQ(r.options.settings.height, 100);
     EXPECT_EQ(r.options.verbose, 2);  // the later -v wins over -q
+    EXPECT_TRUE(r.options.settings.details);
 }
 
 TEST(CommandLine, UsageErrorsNameTheProblem)
@@ -94,12 +95,12 @@ TEST(CommandLine, SlideshowOptionsHaveOnlyLongFormsButStill)
 {
     const ParseResult r = Parse({"--fit=1280X720", "--enlarge", "--center", "-s.5", "--summary", "a.gif"});
     ASSERT_EQ(r.error, "");
-    EXPECT_EQ(r.options.fitWidth, 1280);
-    EXPECT_EQ(r.options.fitHeight, 720);
-    EXPECT_TRUE(r.options.enlarge && r.options.center && r.options.summary);
-    ASSERT_TRUE(r.options.still);
-    EXPECT_EQ(r.options.still->delay.num, 500u);
-    EXPECT_EQ(r.options.still->delay.den, 1000u);
+    EXPECT_EQ(r.options.settings.fitWidth, 1280);
+    EXPECT_EQ(r.options.settings.fitHeight, 720);
+    EXPECT_TRUE(r.options.settings.enlarge && r.options.settings.center && r.options.summary);
+    ASSERT_TRUE(r.options.settings.still);
+    EXPECT_EQ(r.options.settings.still->delay.num, 500u);
+    EXPECT_EQ(r.options.settings.still->delay.den, 1000u);
 }
 
 TEST(CommandLine, RatesUseAPointWhateverTheLocale)

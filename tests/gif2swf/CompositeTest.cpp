@@ -47,10 +47,10 @@ std::vector<std::string> Frames(const Converted& c)
     return out;
 }
 
-Options ForcedRate()
+ConvertSettings ForcedRate()
 {
-    Options o;
-    o.rate88 = 256;
+    ConvertSettings o;
+    o.movie.rate88 = 256;
     return o;
 }
 
@@ -219,7 +219,7 @@ TEST(Composite, LoopCountComesFromTheGifUnlessGiven)
         int plays;  // 0 = no stop action
     } cases[] = {{-1, {}, 0}, {0, {}, 0}, {2, {}, 3}, {2, 0u, 0}, {-1, 1u, 1}, {0, 5u, 5}};
     for (const LoopCase& c : cases) {
-        Options o = ForcedRate();
+        ConvertSettings o = ForcedRate();
         o.plays = c.option;
         const Converted r = ConvertInMemory({gif(c.field)}, o);
         ASSERT_EQ(r.error, "");
@@ -247,7 +247,7 @@ TEST(Composite, InputsOfDifferentSizesShareTheLargestStage)
 TEST(Composite, ForcedSizeScalesThePictures)
 {
     const auto gif = GifBuilder(2, 1, kRgbw).Image(0, 0, 2, 1, Idx("01")).Finish();
-    Options o = ForcedRate();
+    ConvertSettings o = ForcedRate();
     o.width = 4;  // height follows: 2
     const Converted r = ConvertInMemory({gif}, o);
     ASSERT_EQ(r.error, "");

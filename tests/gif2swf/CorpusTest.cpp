@@ -131,10 +131,10 @@ Decoded DecodeDirectly(const std::vector<std::uint8_t>& gif)
     return d;
 }
 
-Options OneFramePerPicture()
+ConvertSettings OneFramePerPicture()
 {
-    Options o;
-    o.rate88 = 256;
+    ConvertSettings o;
+    o.movie.rate88 = 256;
     return o;
 }
 

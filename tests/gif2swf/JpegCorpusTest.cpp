@@ -101,10 +101,10 @@ JpegImage Djpeg(const std::string& jpeg)
     return image;
 }
 
-Options OneFramePerPicture()
+ConvertSettings OneFramePerPicture()
 {
-    Options o;
-    o.rate88 = 256;
+    ConvertSettings o;
+    o.movie.rate88 = 256;
     return o;
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "gif2swf/CommandLine.h"
 #include "support/Convert.h"
 #include "support/GifBuilder.h"
 #include "support/Jpeg.h"
@@ -23,10 +22,10 @@ std::vector<std::uint32_t> Card(int width, int height)
     return px;
 }
 
-Options ForcedRate()
+ConvertSettings ForcedRate()
 {
-    Options o;
-    o.rate88 = 256;
+    ConvertSettings o;
+    o.movie.rate88 = 256;
     return o;
 }
 
@@ -59,7 +58,7 @@ TEST(Jpeg, APhotoAmongGifsIsAWholePictureScaledLikeThem)
     const auto red = GifBuilder(2, 2, Palette({0xFF0000, 0})).Image(0, 0, 2, 2, {0, 0, 0, 0}).Finish();
     const auto green = GifBuilder(2, 2, Palette({0x00FF00, 0})).Image(0, 0, 2, 2, {0, 0, 0, 0}).Finish();
     const auto jpeg = WriteJpeg(4, 2, Card(4, 2), {95, false, 6});  // seen 2 wide, 4 high
-    Options o = ForcedRate();
+    ConvertSettings o = ForcedRate();
     o.width = 4;  // twice the widest
     const Converted r = ConvertInMemory({red, jpeg, green}, o);
     ASSERT_EQ(r.error, "");
@@ -91,7 +90,7 @@ TEST(Jpeg, TooLargeIsRefusedBeforeAnythingIsDecoded)
             bomb.insert(bomb.end(), {c, 0x11, 0});
         const char* reason = "canvas of 65535\u00d765535 pixels exceeds the 100-megapixel limit";
         EXPECT_EQ(ConvertInMemory({bomb}).error, reason);
-        Options scaled;
+        ConvertSettings scaled;
         scaled.width = 100;
         EXPECT_EQ(ConvertInMemory({bomb}, scaled).error, reason);
     }

@@ -14,9 +14,9 @@ namespace {
 
 const std::vector<Rgb> kColours = Palette({0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
 
-std::vector<std::uint8_t> Movie(const std::vector<std::vector<std::uint8_t>>& inputs, const Options& options)
+std::vector<std::uint8_t> Movie(const std::vector<std::vector<std::uint8_t>>& inputs, const ConvertSettings& options)
 {
-    Converter converter(SettingsFrom(options));
+    Converter converter(options);
     if (options.width != 0)
         converter.SetUnscaledStage(4, 4);  // the largest canvas, the bad input's
     for (const auto& input : inputs) {
@@ -52,11 +52,11 @@ TEST(LeftOutInputs, AnInputThatFailsHalfwayLeavesNothingInTheMovie)
                    .Finish();
     bad.resize(bad.size() - 6);  // into the third frame's data
     const auto c = GifBuilder(3, 2, kColours).Image(0, 0, 3, 2, {0, 0, 0, 1, 1, 1}).Finish();
-    Options timed;
-    Options scaledAndCompressed;
+    ConvertSettings timed;
+    ConvertSettings scaledAndCompressed;
     scaledAndCompressed.width = 6;
-    scaledAndCompressed.compress = true;
-    for (const Options& o : {timed, scaledAndCompressed}) {
+    scaledAndCompressed.movie.compress = true;
+    for (const ConvertSettings& o : {timed, scaledAndCompressed}) {
         EXPECT_EQ(Movie({a, bad, c}, o), Movie({a, c}, o));
         EXPECT_EQ(Movie({bad, a, bad, c, bad}, o), Movie({a, c}, o));
     }

@@ -117,10 +117,10 @@ std::uint32_t Color8Crc(const std::vector<std::uint8_t>& file, const std::vector
     return ::testing::AssertionSuccess();
 }
 
-Options OneFramePerPicture()
+ConvertSettings OneFramePerPicture()
 {
-    Options o;
-    o.rate88 = 256;
+    ConvertSettings o;
+    o.movie.rate88 = 256;
     return o;
 }
 

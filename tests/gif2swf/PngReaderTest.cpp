@@ -113,10 +113,10 @@ constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000
 
 std::vector<std::uint32_t> Fill(std::size_t n, std::uint32_t c) { return std::vector<std::uint32_t>(n, c); }
 
-Options OneFramePerPicture()
+ConvertSettings OneFramePerPicture()
 {
-    Options o;
-    o.rate88 = 256;
+    ConvertSettings o;
+    o.movie.rate88 = 256;
     return o;
 }
 

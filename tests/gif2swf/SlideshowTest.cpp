@@ -2,6 +2,7 @@
 // own speed, inputs centred or fitted to a slide size, the summary line.
 #include <gtest/gtest.h>
 
+#include "gif2swf/CommandLine.h"
 #include "gif2swf/Slide.h"
 #include "support/Convert.h"
 #include "support/GifBuilder.h"
@@ -27,9 +28,9 @@ std::vector<std::uint8_t> Gif(int w, int h, int frames = 1, int delayCs = 10)
     return gif.Finish();
 }
 
-Options Still(const char* seconds)
+ConvertSettings Still(const char* seconds)
 {
-    Options o;
+    ConvertSettings o;
     o.still = ParseStillTime(seconds);
     return o;
 }
@@ -38,8 +39,8 @@ TEST(Slideshow, StillsAloneAreWhatAForcedRateMakes)
 {
     const std::vector<std::vector<std::uint8_t>> stills{Gif(2, 2), Gif(3, 1), Gif(2, 2)};
     for (const char* seconds : {"2", "3", "0.7", "256"}) {
-        Options rate;
-        rate.rate88 = RateToFixed88(1 / std::stod(seconds));
+        ConvertSettings rate;
+        rate.movie.rate88 = RateToFixed88(1 / std::stod(seconds));
         const Converted forced = ConvertInMemory(stills, rate, false);
         const Converted still = ConvertInMemory(stills, Still(seconds), false);
         ASSERT_EQ(still.error, "");
@@ -69,7 +70,7 @@ TEST(Slideshow, AnimationsKeepTheirSpeedBesideStills)
 
 TEST(Slideshow, CentredInputsSitInTheMiddleOfTheLargest)
 {
-    Options o;
+    ConvertSettings o;
     o.center = true;
     const Converted c = ConvertInMemory({Gif(4, 3), Gif(2, 1)}, o);
     ASSERT_EQ(c.error, "");
@@ -81,7 +82,7 @@ TEST(Slideshow, CentredInputsSitInTheMiddleOfTheLargest)
 
 TEST(Slideshow, FittedPicturesShrinkSmoothlyAndPixelArtGrowsByWholeFactors)
 {
-    Options o;
+    ConvertSettings o;
     o.fitWidth = 10;
     o.fitHeight = 6;
     // Pixel art 2x2 in 10x6 stays 1:1 unless enlarged, then 3x at (2, 0),

@@ -88,10 +88,10 @@ PngImage ReadPpm(const std::string& path)
     return ::testing::AssertionSuccess();
 }
 
-Options OneFramePerPicture()
+ConvertSettings OneFramePerPicture()
 {
-    Options o;
-    o.rate88 = 256;
+    ConvertSettings o;
+    o.movie.rate88 = 256;
     return o;
 }
 

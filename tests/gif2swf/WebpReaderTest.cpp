@@ -23,10 +23,10 @@ std::string Letters(const std::vector<std::uint32_t>& frame)
     return s;
 }
 
-Options OneFramePerPicture()
+ConvertSettings OneFramePerPicture()
 {
-    Options o;
-    o.rate88 = 256;
+    ConvertSettings o;
+    o.movie.rate88 = 256;
     return o;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "gif2swf/CommandLine.h"
 #include "gif2swf/Converter.h"
 #include "gif2swf/PictureReader.h"
 #include "support/SwfPlayer.h"
@@ -31,11 +30,11 @@ struct Converted {
 };
 
 inline Converted ConvertInMemory(const std::vector<std::vector<std::uint8_t>>& gifs,
-                                 const Options& options = {}, bool play = true)
+                                 const ConvertSettings& options = {}, bool play = true)
 {
     Converted c;
     try {
-        Converter converter(SettingsFrom(options));
+        Converter converter(options);
         if (converter.NeedsStage()) {
             int w = 0, h = 0;
             for (const auto& g : gifs) {
