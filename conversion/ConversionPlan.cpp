@@ -1,6 +1,5 @@
 #include "conversion/ConversionPlan.h"
 
-#include "conversion/DelayRate.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
 #include "platform/PathUtils.h"
@@ -39,14 +38,7 @@ QString ManyToOneOutputPath(const QString& outputFolder)
     return CollapseRootSeparator(JoinPath(outputFolder, QStringLiteral("output.swf")));
 }
 
-ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText, const QString& outputFolder,
-                            const QString& applicationFolder, const SlideSize& slides)
-{
-    const QString outputPath = ManyToOneOutputPath(outputFolder);
-    return ManyToOneJob(queue, StillSecondsText(delayText), slides, outputPath, applicationFolder);
-}
-
-ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const SlideSize& slides,
+ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const QStringList& converterOptions,
                            const QString& outputPath, const QString& applicationFolder)
 {
     ConversionJob job;
@@ -55,8 +47,8 @@ ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds
     for (const QString& entry : queue)
         fileList += QuotedListItem(entry);
     job.program = ConverterPath(applicationFolder);
-    const QStringList options =
-        QStringList{QStringLiteral("--still"), stillSeconds} + SlideSizeArguments(slides) + QStringList{QStringLiteral("--summary")};
+    const QStringList options = QStringList{QStringLiteral("--still"), stillSeconds} + converterOptions
+        + QStringList{QStringLiteral("--summary")};
     job.commandLine = Quoted(job.program) + u' ' + options.join(u' ') + u' ' + fileList + QStringLiteral(" -o ")
                       + Quoted(job.outputPath);
     // The inputs never travel as arguments: neither their number nor their
@@ -85,20 +77,17 @@ QString OneToOneOutputPath(const QString& entryPath, const QString& outputFolder
     return CollapseRootSeparator(JoinPath(outputFolder, OneToOneBaseName(entryPath) + QStringLiteral(".swf")));
 }
 
-ConversionJob PlanOneToOne(const QString& entryPath, const QString& outputFolder,
-                           const QString& applicationFolder)
-{
-    return OneToOneJob(entryPath, OneToOneOutputPath(entryPath, outputFolder), applicationFolder);
-}
-
-ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, const QString& applicationFolder)
+ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, const QString& applicationFolder,
+                          const QStringList& converterOptions)
 {
     ConversionJob job;
     job.outputPath = outputPath;
     job.program = ConverterPath(applicationFolder);
-    job.commandLine = Quoted(job.program) + u' ' + Quoted(entryPath) + QStringLiteral(" -o ")
-                      + Quoted(job.outputPath);
-    job.arguments = QStringList{QStringLiteral("-o"), job.outputPath, QStringLiteral("--"), entryPath};
+    const QString options = converterOptions.isEmpty() ? QString() : converterOptions.join(u' ') + u' ';
+    job.commandLine =
+        Quoted(job.program) + u' ' + options + Quoted(entryPath) + QStringLiteral(" -o ") + Quoted(job.outputPath);
+    job.arguments =
+        converterOptions + QStringList{QStringLiteral("-o"), job.outputPath, QStringLiteral("--"), entryPath};
     return job;
 }
 

@@ -3,8 +3,6 @@
 // file each is expected to produce. Pure text work: nothing is read from
 // disk and nothing is started.
 
-#include "conversion/SlideSize.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -13,7 +11,9 @@ namespace gp {
 
 struct ConversionJob {
     // The whole command line, the converter's quoted path first, exactly as
-    // the user would type it.
+    // the user would type it. Runs here start from `program` and
+    // `arguments`; this text is what Windows' CreateProcessW takes, the one
+    // form a process can be started from there.
     QString commandLine;
     // The SWF file this invocation is to create.
     QString outputPath;
@@ -38,15 +38,11 @@ QString ConverterPath(const QString& applicationFolder);
 // Output folder + separator + "output.swf", collapsed.
 QString ManyToOneOutputPath(const QString& outputFolder);
 
-// The many-to-one job, a slideshow: `--still SECONDS` (each still picture
-// stays the delay, animations keep their own timing), the slide size's
-// options, `--summary -o OUTPUT --keep-going --files0-from -` with the
-// queue on standard input. Throws DivisionByZeroError when the delay reads
-// as 0.
-ConversionJob PlanManyToOne(const QStringList& queue, const QString& delayText, const QString& outputFolder,
-                            const QString& applicationFolder, const SlideSize& slides = {});
-// The same job writing to `outputPath`, stills lasting `stillSeconds`.
-ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const SlideSize& slides,
+// The many-to-one job, a slideshow writing to `outputPath`: `--still
+// SECONDS` (each still picture stays `stillSeconds`, animations keep their
+// own timing), `converterOptions` (the described options'), `--summary -o
+// OUTPUT --keep-going --files0-from -` with the queue on standard input.
+ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const QStringList& converterOptions,
                            const QString& outputPath, const QString& applicationFolder);
 
 // The entry's file name without its extension: the text after the last
@@ -58,10 +54,9 @@ QString OneToOneBaseName(const QString& entryPath);
 // Output folder + separator + base name + ".swf", collapsed.
 QString OneToOneOutputPath(const QString& entryPath, const QString& outputFolder);
 
-// The one-to-one job for one entry. Throws InvalidArgumentError as above.
-ConversionJob PlanOneToOne(const QString& entryPath, const QString& outputFolder,
-                           const QString& applicationFolder);
-// The same job writing to `outputPath`.
-ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, const QString& applicationFolder);
+// The one-to-one job for one entry writing to `outputPath`, with
+// `converterOptions` before it.
+ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, const QString& applicationFolder,
+                          const QStringList& converterOptions = {});
 
 }  // namespace gp

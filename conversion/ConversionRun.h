@@ -1,6 +1,8 @@
 #pragma once
 // `Start`: converts the whole queue with the options as they stand at each
 // step, shows the busy pointer and the progress, and ends with one message.
+// Its steps are the few every run takes and those of its mode's class
+// (ManyToOneRun, OneToOneRun).
 
 #include "conversion/NumberedSteps.h"
 #include "conversion/RunClock.h"

@@ -1,33 +1,38 @@
 #pragma once
-// The many-to-one frame rate, 1 / delay, and the time a still stays, from
-// the delay text as typed.
+// The delay between images of a many-to-one movie, from the delay text as
+// typed: the time each still picture stays, and why a text cannot be one.
 
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 namespace gp {
 
-// The delay the user typed. Text that passes the delay box's numeric check
-// has the value that check reads, so what the user was allowed to type is
-// what converts. Any other text has its leading number: "." and the
-// locale's decimal separator are both decimal points, blanks, tabs and line
-// feeds anywhere are skipped, a sign and an E exponent are honoured, reading
-// stops at the first character that cannot continue the number, and text
-// without a leading number reads as 0.
-double ReadDelayValue(const QString& text, const QLocale& locale = QLocale());
+// The delays the converter takes for a still picture, in seconds.
+inline constexpr double kShortestDelay = 0.01;
+inline constexpr double kLongestDelay = 86400;
+
+// The delay when all of `text` is a number (the delay box's numeric check,
+// ParseNumber) from kShortestDelay to kLongestDelay; nothing for any other
+// text, so no trailing word and no thousands separator is ever dropped
+// silently. Throws DivisionByZeroError when the number is 0: a delay of
+// nothing has no frame rate.
+std::optional<double> ReadDelayValue(const QString& text, const QLocale& locale = QLocale());
 
 // General format, at most 15 significant digits, no trailing zeros, and
-// always "." as decimal separator: the converter reads the rate with a
-// point, so a locale's comma would change its meaning.
+// always "." as decimal separator: the converter reads numbers with a
+// point, so a locale's comma would change their meaning.
 QString FormatRate(double rate);
 
-// FormatRate(1 / ReadDelayValue(delayText)); throws DivisionByZeroError
-// when the delay reads as 0.
-QString RateText(const QString& delayText, const QLocale& locale = QLocale());
+// How long each still picture stays, in seconds, as the converter is given
+// it: the delay in FormatRate's form. Nothing, or the throw, as
+// ReadDelayValue.
+std::optional<QString> StillSecondsText(const QString& delayText, const QLocale& locale = QLocale());
 
-// How long each still picture of a many-to-one movie stays, in seconds:
-// the delay as FormatRate writes numbers. Throws DivisionByZeroError when
-// the delay reads as 0, as the rate it stands for would.
-QString StillSecondsText(const QString& delayText, const QLocale& locale = QLocale());
+// Why ReadDelayValue refused a text, naming the range with the locale's
+// decimal mark: "The delay must be a number of seconds from 0.01 to 86400,
+// for example 0.5."
+QString DelayProblemText(const QLocale& locale = QLocale());
 
 }  // namespace gp

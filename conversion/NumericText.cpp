@@ -7,6 +7,13 @@ namespace gp {
 
 namespace {
 
+// One way of writing a number: its decimal mark and the thousands separator
+// allowed in its integer part (none when empty).
+struct Notation {
+    QString decimal;
+    QString group;
+};
+
 // Reads `text` from the front, one piece at a time.
 class Cursor {
 public:
@@ -46,39 +53,36 @@ private:
     qsizetype pos_ = 0;
 };
 
-}  // namespace
-
-std::optional<double> ParseNumber(const QString& text, const QLocale& locale)
+std::optional<double> Read(QStringView text, const Notation& notation, const QLocale& locale)
 {
-    const QString trimmed = text.trimmed();
-    const QString localeDecimal = locale.decimalPoint();
-    const QString decimal = trimmed.contains(localeDecimal) ? localeDecimal : QStringLiteral(".");
-    QString group = locale.groupSeparator();
-    if (group == decimal)
-        group.clear();
     // Locales that group with a (no-break) space: a plain space is what people type.
-    const bool spaceGroups = group.size() == 1 && group[0].isSpace();
+    const bool spaceGroups = notation.group.size() == 1 && notation.group[0].isSpace();
 
-    Cursor in(trimmed);
+    Cursor in(text);
     std::string number;  // the value in "C" notation
     if (in.Take(u"-") || in.Take(locale.negativeSign()))
         number += '-';
     else if (!in.Take(u"+"))
         in.Take(locale.positiveSign());
+    const std::size_t firstDigit = number.size();
 
     bool digits = false;
     bool point = false;
+    bool grouped = false;
     while (!in.AtEnd()) {
         if (in.TakeDigit(number)) {
             digits = true;
-        } else if (!point && in.Take(decimal)) {
+        } else if (!point && in.Take(notation.decimal)) {
             number += '.';
             point = true;
-        } else if (!point && digits && (in.Take(group) || (spaceGroups && in.Take(u" ")))) {
-            // A thousands separator stands before exactly three digits;
-            // "1,5" in a point locale is a mistyped decimal, not 15.
-            if (!in.DigitsAhead(3))
+        } else if (!point && digits && (in.Take(notation.group) || (spaceGroups && in.Take(u" ")))) {
+            // Grouped as people group: 1 to 3 digits, no leading zero, then
+            // groups of exactly three. "1,5" in a point locale is a mistyped
+            // decimal, not 15, and "0.500" no thousands.
+            const std::size_t lead = number.size() - firstDigit;
+            if ((!grouped && (lead > 3 || number[firstDigit] == '0')) || !in.DigitsAhead(3))
                 return std::nullopt;
+            grouped = true;
         } else {
             break;
         }
@@ -107,6 +111,24 @@ std::optional<double> ParseNumber(const QString& text, const QLocale& locale)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+}  // namespace
+
+std::optional<double> ParseNumber(const QString& text, const QLocale& locale)
+{
+    const QString trimmed = text.trimmed();
+    const Notation local{locale.decimalPoint(), locale.groupSeparator()};
+    const auto asLocal = Read(trimmed, local, locale);
+    if (local.decimal == u".")
+        return asLocal;
+    // "." is a decimal point everywhere; a "." or "," that the locale does
+    // not use as its decimal mark is no thousands separator then.
+    const QString group = local.group == u"." || local.group == u"," ? QString() : local.group;
+    const auto asPoint = Read(trimmed, {QStringLiteral("."), group}, locale);
+    if (asLocal && asPoint && *asLocal != *asPoint)
+        return std::nullopt;  // "1.000" in German: one or a thousand
+    return asLocal ? asLocal : asPoint;
 }
 
 }  // namespace gp

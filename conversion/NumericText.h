@@ -9,12 +9,14 @@
 
 namespace gp {
 
-// The value of `text` when it is a plain decimal number: surrounding blanks,
-// an optional sign, digits with the locale's thousands separators in the
-// integer part (each before exactly three digits), a decimal separator (the
-// locale's or "."), an optional exponent. When the text holds the locale's decimal separator that one is
-// the decimal point, else "." is. Empty text, anything else and values
-// beyond the range of a double give nothing.
+// The value of `text` when all of it is a plain decimal number: surrounding
+// blanks, an optional sign, digits, an optional decimal mark and fraction, an
+// optional exponent. The decimal mark is the locale's or "."; a comma counts
+// only where the locale writes one. The locale's thousands separator may
+// group the integer part (1 to 3 digits without a leading zero, then groups
+// of three). Text that reads as two different numbers ("1.000" where "." also
+// groups thousands), empty text, anything else and values beyond the range of
+// a double give nothing.
 std::optional<double> ParseNumber(const QString& text, const QLocale& locale = QLocale());
 
 inline bool IsNumeric(const QString& text, const QLocale& locale = QLocale())

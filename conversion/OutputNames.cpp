@@ -41,12 +41,14 @@ OutputNames::Claim OutputNames::Take(const QString& wanted, ExistingOutput polic
         break;
     }
     claim.numbered = claim.path != wanted;
+    // A skipped name counts as taken, so the names after it are numbered
+    // as in a run that converted every entry: a stopped run started again
+    // skips exactly what it wrote.
+    claimed_.insert(Key(claim.path));
     if (policy == ExistingOutput::Skip && exists_(claim.path)) {
         claim.existing = claim.path;
         claim.path.clear();
-        return claim;
     }
-    claimed_.insert(Key(claim.path));
     return claim;
 }
 

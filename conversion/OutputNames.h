@@ -31,7 +31,7 @@ public:
     // The name to write the plan's output `wanted` to: the first of
     // wanted, wanted-2, wanted-3 ... that this run has not claimed and,
     // with KeepBoth, that no file holds; with Skip, the entry is skipped
-    // when that name holds a file. The name returned is claimed.
+    // when that name holds a file. The name is claimed, skipped or not.
     Claim Take(const QString& wanted, ExistingOutput policy);
 
 private:

@@ -14,7 +14,7 @@ namespace gp {
 struct EntryNote {
     QString path;
     QString note;
-    int position = 0;  // in the queue, when the run judged entries out of order
+    int position = 0;  // its place in the order the run read entries, which it may judge out of order
 };
 
 // Everything about one run that its final message reports beyond its

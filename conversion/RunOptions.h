@@ -1,8 +1,8 @@
 #pragma once
 // What a conversion run reads from the options panel, each value at the step
 // that needs it, and the one value the output-folder button writes back.
-
-#include "conversion/SlideSize.h"
+// The tab's plain options are read through their descriptions
+// (conversion/DescribedOptions).
 
 #include <QString>
 
@@ -19,14 +19,17 @@ enum class ExistingOutput {
     Skip,      // convert nothing for it
 };
 
+struct OptionDescription;
+
 class RunOptions {
 public:
     virtual ~RunOptions() = default;
     virtual ConversionMode Mode() const = 0;       // Option1 / Option2
     virtual QString DelayText() const = 0;         // Text1
     virtual QString OutputFolderText() const = 0;  // Text2
-    virtual ExistingOutput IfOutputExists() const = 0;  // Combo1
-    virtual SlideSize Slides() const = 0;                // Combo2
+    // The value a described option's control holds now: a choice's index,
+    // 1 or 0 for a check box.
+    virtual int Value(const OptionDescription& option) const = 0;
     // Writes Text2 the way typing would, so its change handling saves it.
     virtual void SetOutputFolderText(const QString& text) = 0;
 };

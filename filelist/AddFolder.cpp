@@ -1,5 +1,6 @@
 #include "filelist/AddFolder.h"
 
+#include "filelist/ExtensionAnswer.h"
 #include "filelist/FolderPicker.h"
 #include "filelist/TreeIntake.h"
 #include "platform/Dialogs.h"
@@ -39,8 +40,14 @@ void AddFolder(FileList& list, Dialogs& dialogs, PointerState& pointer, EventPum
     const QString folder = PickFolder(dialogs, FolderPrompt());
     if (folder.isEmpty())
         return;
-    const BusyPointer busy(pointer);
-    AppendFolderTree(list, folder + Separator(), {QStringLiteral("*.") + extension, true}, pump);
+    const QStringList patterns = ExtensionPatterns(extension);
+    int found = 0;
+    {
+        const BusyPointer busy(pointer);
+        found = AppendFolderTree(list, folder + Separator(), {patterns, true}, pump);
+    }
+    if (found == 0)
+        dialogs.ShowMessage(NothingFoundMessage(patterns, folder));
 }
 
 }  // namespace gp

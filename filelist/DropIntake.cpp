@@ -53,7 +53,7 @@ void DropPaths(FileList& list, const QStringList& paths, EventPump& pump)
 {
     for (const QString& path : paths) {
         if (IsWalkableFolder(path))
-            AppendFolderTree(list, path + Separator(), {QStringLiteral("*.*"), false}, pump);
+            AppendFolderTree(list, path + Separator(), {{QStringLiteral("*.*")}, false}, pump);
         else
             list.Append(path);
     }

@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace gp {
 
 namespace {
@@ -66,11 +68,17 @@ void CollectSubfolders(QStringList& folders, bool recurse, EventPump& pump, cons
 
 QStringList ListMatchingFiles(const QString& folder, const QString& pattern, const FileTree& tree)
 {
+    return ListMatchingFiles(folder, QStringList{pattern}, tree);
+}
+
+QStringList ListMatchingFiles(const QString& folder, const QStringList& patterns, const FileTree& tree)
+{
     const QString path = folder.endsWith(Separator()) ? folder : folder + Separator();
     // Only what reads like a file: reading a FIFO blocks the conversion.
     QStringList matching;
     for (const QString& name : tree.OrdinaryFileNames(path)) {
-        if (WildcardMatch(name, pattern))
+        if (std::any_of(patterns.begin(), patterns.end(),
+                        [&name](const QString& pattern) { return WildcardMatch(name, pattern); }))
             matching << name;
     }
     return matching;

@@ -29,6 +29,9 @@ void CollectSubfolders(QStringList& folders, bool recurse, EventPump& pump,
 // missing folder gives no names.
 QStringList ListMatchingFiles(const QString& folder, const QString& pattern,
                               const FileTree& tree = RealFileTree());
+// The same for names matching any of `patterns`, each name once.
+QStringList ListMatchingFiles(const QString& folder, const QStringList& patterns,
+                              const FileTree& tree = RealFileTree());
 
 // The name of the first ordinary file of `folder` in name order (ignoring
 // case): no folders, no hidden files. Empty text when there is none.

@@ -8,20 +8,23 @@
 
 namespace gp {
 
-void AppendFolderTree(FileList& list, const QString& folderItem, const TreeIntakeRules& rules, EventPump& pump)
+int AppendFolderTree(FileList& list, const QString& folderItem, const TreeIntakeRules& rules, EventPump& pump)
 {
+    int appended = 0;
     QStringList folders{folderItem};
     CollectSubfolders(folders, true, pump);
     for (const QString& item : folders) {
         const QString folder = item.chopped(1);  // its trailing separator
-        for (const QString& name : ListMatchingFiles(folder, rules.pattern)) {
+        for (const QString& name : ListMatchingFiles(folder, rules.patterns)) {
             if (name.startsWith(u'~'))
                 continue;
             const QString path = JoinPath(folder, name);
             list.Append(rules.collapseRoot ? CollapseRootSeparator(path) : path);
+            ++appended;
         }
         pump.Poll();
     }
+    return appended;
 }
 
 }  // namespace gp

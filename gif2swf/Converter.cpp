@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "gif2swf/OutOfMemory.h"
 #include "gif2swf/Output.h"
 #include "gif2swf/PictureReader.h"
 #include "gif2swf/Slide.h"
@@ -31,18 +32,17 @@ std::string PlaysText(std::optional<std::uint32_t> plays)
     return *plays == 0 ? "loops forever" : "plays " + std::to_string(*plays) + " times";
 }
 
-// Runs `read`, turning what it throws into a ConvertError naming `name`.
-// A movie limit is the movie's fault, not the input's.
+// Runs `read`, turning what it throws into a ConvertError naming `name`
+// (OutOfMemory when memory ran out). A movie limit is the movie's fault,
+// not the input's.
 template <typename Read> void NamingErrors(const std::string& name, const Read& read)
 {
     try {
-        read();
+        NamingMemory(name, read);
     } catch (const InputError& e) {
         throw ConvertError(name, e.what());
     } catch (const LimitError& e) {
         throw ConvertError(name, e.what(), false);
-    } catch (const std::bad_alloc&) {
-        throw ConvertError(name, "out of memory");
     }
 }
 
@@ -165,13 +165,11 @@ void Converter::Finish(const std::string& output,
     if (settings_.still && allStills_ && settings_.still->seconds <= 256)
         movie_->ForceRate(RateToFixed88(1 / settings_.still->seconds));
     try {
-        movie_->Finish(stageWidth_, stageHeight_, plays, sink);
+        NamingMemory(output, [&] { movie_->Finish(stageWidth_, stageHeight_, plays, sink); });
     } catch (const LimitError& e) {
         throw ConvertError(output, e.what());
     } catch (const OutputError& e) {
         throw ConvertError(output, e.what());
-    } catch (const std::bad_alloc&) {
-        throw ConvertError(output, "out of memory");
     }
     const MovieStats& s = movie_->Stats();
     details_.push_back(output + ": " + std::to_string(s.width) + "\u00d7" + std::to_string(s.height) + " stage, "

@@ -71,13 +71,15 @@ public:
     void SetUnscaledStage(int width, int height);
     // Decodes one input, of any format a reader claims, into the movie.
     // Throws ConvertError; the movie then holds nothing of the input, as
-    // if it had never been given.
+    // if it had never been given. A failed allocation is OutOfMemory
+    // naming the input, after which the converter is of no further use.
     void AddInput(const std::string& name, std::span<const std::uint8_t> file);
     // Reads one input through, as AddInput would, without adding it: once
     // the movie cannot be written, the rest are only checked. Throws
     // ConvertError.
     void CheckInput(const std::string& name, std::span<const std::uint8_t> file);
-    // Writes the movie through `sink`. Throws ConvertError (naming `output`).
+    // Writes the movie through `sink`. Throws ConvertError (naming
+    // `output`), OutOfMemory.
     void Finish(const std::string& output,
                 const std::function<void(const std::uint8_t*, std::size_t)>& sink);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 
 namespace gif2swf {
@@ -20,13 +21,43 @@ struct Source {
     std::size_t size = 0;
     std::size_t pos = 0;
     bool hitEnd = false;
+    // While an image's data sub-blocks are read: the bytes of the current
+    // one giflib will ask for next, and whether the end of the file cut
+    // one short.
+    bool inSubBlocks = false;
+    std::size_t blockLeft = 0;
+    bool cutShort = false;
 };
+
+// giflib asks for a sub-block's length byte, then for that many bytes, and
+// fails on a block cut short without decoding the pixels it holds. A block
+// cut short by the end of the file is therefore made as long as what is
+// left of it, and a missing one reads as the terminator: giflib decodes
+// what the file holds, and fails only if a pixel is missing.
+int ReadSubBlockLength(Source* src, GifByteType* length)
+{
+    const bool present = src->pos < src->size;
+    std::size_t n = present ? src->data[src->pos++] : 0;
+    const std::size_t left = src->size - src->pos;
+    if (!present || n > left) {
+        src->cutShort = src->hitEnd = true;
+        n = std::min(n, left);
+    }
+    *length = static_cast<GifByteType>(n);
+    src->blockLeft = n;
+    return 1;
+}
 
 int ReadFromSource(GifFileType* gif, GifByteType* buffer, int length)
 {
     auto* src = static_cast<Source*>(gif->UserData);
     if (length <= 0)
         return 0;
+    if (src->inSubBlocks) {
+        if (src->blockLeft == 0)
+            return ReadSubBlockLength(src, buffer);
+        src->blockLeft -= std::min(src->blockLeft, static_cast<std::size_t>(length));
+    }
     const std::size_t want = static_cast<std::size_t>(length);
     const std::size_t n = std::min(want, src->size - src->pos);
     if (n > 0)
@@ -50,14 +81,22 @@ struct GraphicControl {
 
 enum Disposal { kKeep = 1, kRestoreBackground = 2, kRestorePrevious = 3 };
 
+// The file ends inside the last frame's data or an extension after it,
+// once every pixel of that frame has been decoded.
+constexpr const char* kCutAfterPixels = "truncated after the last frame's pixels; converted";
+
 std::string Dimensions(long w, long h)
 {
     return std::to_string(w) + "\u00d7" + std::to_string(h);
 }
 
+// The two versions there are: decoders take "GIF90a" and the like for no
+// GIF at all. A file that ends inside the signature is still the GIF
+// reader's to refuse.
 bool ClaimsGif(std::span<const std::uint8_t> file)
 {
-    return file.size() >= 3 && std::memcmp(file.data(), "GIF", 3) == 0;
+    const std::size_t n = std::min<std::size_t>(file.size(), 6);
+    return n >= 3 && (std::memcmp(file.data(), "GIF87a", n) == 0 || std::memcmp(file.data(), "GIF89a", n) == 0);
 }
 
 std::unique_ptr<PictureReader> MakeGifReader(std::span<const std::uint8_t> file)
@@ -87,6 +126,7 @@ struct GifReader::State {
     bool warnedIndices = false;
     bool warnedClip = false;
     bool warnedControl = false;
+    bool warnedNoTable = false;
 };
 
 GifReader::GifReader(std::span<const std::uint8_t> file) : s_(std::make_unique<State>())
@@ -112,8 +152,8 @@ void GifReader::Fail(int gifError)
     if (s_->src.hitEnd) {
         if (s_->inImage)
             throw InputError("truncated in frame " + std::to_string(frames_ + 1));
-        throw InputError(frames_ == 0 ? "truncated before the first frame"
-                                      : "truncated after frame " + std::to_string(frames_));
+        // Between frames the end of the file ends the file (Next).
+        throw InputError("truncated before the first frame");
     }
     const std::string frame = "frame " + std::to_string(frames_ + 1);
     switch (gifError) {
@@ -125,7 +165,7 @@ void GifReader::Fail(int gifError)
     case D_GIF_ERR_EOF_TOO_SOON:
         throw InputError("image data of " + frame + " ends too soon");
     case D_GIF_ERR_NOT_ENOUGH_MEM:
-        throw InputError("out of memory");
+        throw std::bad_alloc();
     default:
         throw InputError("corrupt image data in " + frame);
     }
@@ -141,6 +181,8 @@ void GifReader::Open()
     if (s_->gif == nullptr) {
         if (s_->src.hitEnd)
             throw InputError("truncated before the first frame");
+        if (error == D_GIF_ERR_NOT_ENOUGH_MEM)
+            throw std::bad_alloc();
         throw InputError(error == D_GIF_ERR_NOT_GIF_FILE ? "not a GIF file" : "corrupt header");
     }
     screenWidth_ = s_->gif->SWidth;
@@ -148,12 +190,15 @@ void GifReader::Open()
     CheckCanvasSize(screenWidth_, screenHeight_);
 }
 
-void GifReader::ReadExtension()
+bool GifReader::ReadExtension()
 {
     int code = 0;
     GifByteType* block = nullptr;
-    if (DGifGetExtension(s_->gif, &code, &block) == GIF_ERROR)
+    if (DGifGetExtension(s_->gif, &code, &block) == GIF_ERROR) {
+        if (s_->src.hitEnd)
+            return false;
         Fail(s_->gif->Error);
+    }
     bool loopBlock = false;
     // An extension may have no data sub-blocks at all: the first block
     // pointer is then null and there is nothing more to read.
@@ -179,9 +224,13 @@ void GifReader::ReadExtension()
             else if (loopBlock && length >= 3 && d[0] == 1)
                 loopField_ = d[1] | (d[2] << 8);
         }
-        if (DGifGetExtensionNext(s_->gif, &block) == GIF_ERROR)
+        if (DGifGetExtensionNext(s_->gif, &block) == GIF_ERROR) {
+            if (s_->src.hitEnd)
+                return false;
             Fail(s_->gif->Error);
+        }
     }
+    return true;
 }
 
 void GifReader::AllocateCanvas(int imageWidth, int imageHeight)
@@ -197,8 +246,7 @@ void GifReader::AllocateCanvas(int imageWidth, int imageHeight)
     // calloc: large canvases come as zero pages, already transparent.
     s_->canvas.reset(static_cast<std::uint32_t*>(std::calloc(pixels, 4)));
     if (!s_->canvas)
-        throw InputError("out of memory for a canvas of " + Dimensions(s_->width, s_->height) +
-                         " pixels");
+        throw std::bad_alloc();
 }
 
 Size GifReader::ProbeCanvas()
@@ -208,7 +256,8 @@ Size GifReader::ProbeCanvas()
         if (DGifGetRecordType(s_->gif, &type) == GIF_ERROR)
             Fail(s_->gif->Error);
         if (type == EXTENSION_RECORD_TYPE) {
-            ReadExtension();
+            if (!ReadExtension())
+                Fail(s_->gif->Error);
         } else if (type == IMAGE_DESC_RECORD_TYPE) {
             if (DGifGetImageHeader(s_->gif) == GIF_ERROR)
                 Fail(s_->gif->Error);
@@ -218,6 +267,13 @@ Size GifReader::ProbeCanvas()
             throw InputError("contains no image");
         }
     }
+}
+
+bool GifReader::EndAfterLastFrame(const char* warning)
+{
+    s_->ended = true;
+    Warn(warning);
+    return false;
 }
 
 std::optional<std::uint32_t> GifReader::Plays() const
@@ -237,11 +293,8 @@ bool GifReader::Next(Picture& picture)
         if (DGifGetRecordType(s_->gif, &type) == GIF_ERROR) {
             // Many writers leave out the trailer; a file that ends cleanly
             // between blocks after a complete frame is complete enough.
-            if (frames_ > 0 && recordStart == s_->src.size) {
-                s_->ended = true;
-                Warn("no trailer at the end of the file");
-                return false;
-            }
+            if (frames_ > 0 && recordStart == s_->src.size)
+                return EndAfterLastFrame(s_->src.cutShort ? kCutAfterPixels : "no trailer at the end of the file");
             Fail(s_->gif->Error);
         }
         switch (type) {
@@ -250,7 +303,13 @@ bool GifReader::Next(Picture& picture)
             ++frames_;
             return true;
         case EXTENSION_RECORD_TYPE:
-            ReadExtension();
+            // Cut inside an extension after a complete frame: nothing
+            // of a picture is lost.
+            if (!ReadExtension()) {
+                if (frames_ == 0)
+                    Fail(s_->gif->Error);
+                return EndAfterLastFrame(kCutAfterPixels);
+            }
             break;
         case TERMINATE_RECORD_TYPE:
             s_->ended = true;
@@ -282,6 +341,8 @@ void GifReader::ReadImage(Picture& picture)
     // a copy of every descriptor and local palette for the whole file.
     if (DGifGetImageHeader(s.gif) == GIF_ERROR)
         Fail(s.gif->Error);
+    s.src.inSubBlocks = true;
+    s.src.blockLeft = 0;
     const bool first = !s.canvas;
     if (first)
         AllocateCanvas(s.gif->Image.Width, s.gif->Image.Height);
@@ -297,6 +358,7 @@ void GifReader::ReadImage(Picture& picture)
         s.restoreRect = frame;
     }
     DecodeInto(frame, palette);
+    s.src.inSubBlocks = false;
     s.inImage = false;
     s.lastDisposal = disposal;
     s.lastRect = frame;
@@ -321,9 +383,16 @@ GifReader::FramePalette GifReader::ChoosePalette(int transparent)
 {
     const ColorMapObject* local = s_->gif->Image.ColorMap;
     const ColorMapObject* map = local != nullptr ? local : s_->gif->SColorMap;
-    if (map == nullptr)
-        throw InputError("frame " + std::to_string(frames_ + 1) + " has no colour table");
     FramePalette p;
+    if (map == nullptr) {
+        // Decoders fill in a table of their own choosing (black, a grey
+        // ramp). With none, every index lies beyond the table: transparent.
+        if (!s_->warnedNoTable) {
+            s_->warnedNoTable = true;
+            Warn("frame " + std::to_string(frames_ + 1) + " has no colour table; its pixels are shown transparent");
+        }
+        return p;
+    }
     p.count = std::min(map->ColorCount, 256);
     for (int i = 0; i < p.count; ++i) {
         const GifColorType& c = map->Colors[i];
@@ -408,7 +477,7 @@ void GifReader::DecodeInto(const Rect& frame, const FramePalette& palette)
                 const std::uint32_t c = palette.draw[index];
                 if (c != 0)
                     dst[x] = c;
-                else if (index >= palette.count && index != palette.transparent)
+                else if (index >= palette.count && index != palette.transparent && palette.count > 0)
                     outOfRange = true;
             }
         }

@@ -26,7 +26,7 @@ public:
                      int transparent) = 0;
 };
 
-// Files starting with "GIF".
+// Files starting with "GIF87a" or "GIF89a".
 extern const ReaderFormat kGifFormat;
 
 class GifReader final : public PictureReader {
@@ -39,7 +39,9 @@ public:
 
     // Reads the header and screen descriptor. Throws InputError.
     void Open() override;
-    // Decodes the next frame; false after the last one. Throws InputError.
+    // Decodes the next frame; false after the last one. A file cut short
+    // once the last frame's every pixel is decoded ends there, with a
+    // warning. Throws InputError.
     bool Next(Picture& picture) override;
     // Reads up to the first image descriptor to learn the canvas size
     // without decoding anything (a zero screen side takes the image's).
@@ -70,7 +72,10 @@ private:
     struct FramePalette;
 
     [[noreturn]] void Fail(int gifError);
-    void ReadExtension();
+    // False when the file ends inside the extension.
+    bool ReadExtension();
+    // Ends the file after the frames read, with a warning; returns false.
+    bool EndAfterLastFrame(const char* warning);
     void AllocateCanvas(int imageWidth, int imageHeight);
     // The steps of one image, in order.
     void ReadImage(Picture& picture);

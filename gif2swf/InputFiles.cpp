@@ -10,6 +10,7 @@
 
 #include "gif2swf/Converter.h"
 #include "gif2swf/Output.h"
+#include "gif2swf/Picture.h"
 
 namespace gif2swf {
 
@@ -63,14 +64,17 @@ std::vector<std::uint8_t> ReadInputFile(const std::string& name)
         throw ConvertError(name, SystemReason(errno));
     if (!S_ISREG(st.st_mode))
         throw ConvertError(name, kNotRegular);
+    CheckInputSize(static_cast<std::uint64_t>(st.st_size));
     // One byte more than the file holds, so that the read that finds its
     // end does not grow (and copy) a photo's worth of bytes.
     std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t have = 0;
     for (;;) {
         // The file may grow while we read it; take what is there at the end.
-        if (have == data.size())
+        if (have == data.size()) {
+            CheckInputSize(have);
             data.resize(have + (1 << 16));
+        }
         const ssize_t n = ReadSome(fd.get(), data.data() + have, data.size() - have);
         if (n < 0)
             throw ConvertError(name, "cannot read: " + SystemReason(errno));

@@ -11,7 +11,8 @@
 namespace gif2swf {
 
 // The content of the regular file `name`; anything else is refused at
-// once without reading ("not a regular file"). Throws ConvertError.
+// once without reading ("not a regular file"). Throws ConvertError, and
+// InputError for a file over kMaxInputBytes (before reading it).
 std::vector<std::uint8_t> ReadInputFile(const std::string& name);
 
 // Reads the names in `list` ("-": standard input), each ended by a NUL

@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 // jpeglib.h needs size_t and FILE declared first.
@@ -89,9 +90,37 @@ bool Decode(jpeg_decompress_struct& cinfo, Trap& trap, std::span<const std::uint
     return true;
 }
 
-}  // namespace
+// Returns false with trap.message set.
+bool DecodeSmall(jpeg_decompress_struct& cinfo, Trap& trap, std::span<const std::uint8_t> stream)
+{
+    if (setjmp(trap.jump) != 0)
+        return false;
+    jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kMaxLibraryMemory;
+    jpeg_mem_src(&cinfo, stream.data(), static_cast<unsigned long>(stream.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 8;
+    cinfo.do_fancy_upsampling = FALSE;
+    jpeg_start_decompress(&cinfo);
+    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                cinfo.output_width * static_cast<JDIMENSION>(cinfo.output_components), 1);
+    while (cinfo.output_scanline < cinfo.output_height)
+        jpeg_read_scanlines(&cinfo, row, 1);
+    jpeg_finish_decompress(&cinfo);
+    return true;
+}
 
-void DecodeJpeg(std::span<const std::uint8_t> stream, const JpegFrame& frame, std::uint32_t* out)
+// What a decode came to: "" when it worked, else libjpeg-turbo's reason
+// (for corrupt data without its "Corrupt JPEG data: ").
+struct Outcome {
+    std::string reason;
+    bool corrupt = false;
+};
+
+// Runs `decode` with libjpeg-turbo's errors and warnings caught. Memory
+// running out is std::bad_alloc.
+template <typename Decode> Outcome Trapped(const Decode& decode)
 {
     jpeg_decompress_struct cinfo{};
     Trap trap{};
@@ -99,19 +128,38 @@ void DecodeJpeg(std::span<const std::uint8_t> stream, const JpegFrame& frame, st
     trap.manager.error_exit = Fail;
     trap.manager.emit_message = Warn;
     trap.manager.output_message = Quiet;
-    const bool cmyk = frame.colours == JpegColours::kCmyk || frame.colours == JpegColours::kYcck;
-    const bool done = Decode(cinfo, trap, stream, cmyk, out);
+    const bool done = decode(cinfo, trap);
     const int code = trap.manager.msg_code;
     jpeg_destroy_decompress(&cinfo);
     if (done)
-        return;
+        return {};
     if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY)
-        throw InputError("out of memory");
+        throw std::bad_alloc();
     std::string message = trap.message;
     constexpr const char* kPrefix = "Corrupt JPEG data: ";
     if (message.rfind(kPrefix, 0) == 0)
         message.erase(0, std::strlen(kPrefix));
-    throw InputError((trap.corrupt ? "corrupt image data: " : "cannot decode: ") + message);
+    return {message, trap.corrupt};
+}
+
+}  // namespace
+
+bool DecodesWhole(std::span<const std::uint8_t> stream)
+{
+    const Outcome o =
+        Trapped([stream](jpeg_decompress_struct& cinfo, Trap& trap) { return DecodeSmall(cinfo, trap, stream); });
+    if (!o.reason.empty() && !o.corrupt)
+        throw InputError("cannot decode: " + o.reason);
+    return o.reason.empty();
+}
+
+void DecodeJpeg(std::span<const std::uint8_t> stream, const JpegFrame& frame, std::uint32_t* out)
+{
+    const bool cmyk = frame.colours == JpegColours::kCmyk || frame.colours == JpegColours::kYcck;
+    const Outcome o = Trapped(
+        [&](jpeg_decompress_struct& cinfo, Trap& trap) { return Decode(cinfo, trap, stream, cmyk, out); });
+    if (!o.reason.empty())
+        throw InputError((o.corrupt ? "corrupt image data: " : "cannot decode: ") + o.reason);
 }
 
 }  // namespace gif2swf

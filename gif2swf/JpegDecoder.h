@@ -18,4 +18,11 @@ namespace gif2swf {
 // InputError.
 void DecodeJpeg(std::span<const std::uint8_t> stream, const JpegFrame& frame, std::uint32_t* out);
 
+// Whether libjpeg-turbo decodes every scan of `stream` without running out
+// of data or meeting damage: what tells a file cut right after its last
+// scan from one cut inside it. Decodes at 1/8 scale, so that little beyond
+// the entropy decoding is done. Throws InputError when libjpeg-turbo
+// cannot read the stream at all.
+bool DecodesWhole(std::span<const std::uint8_t> stream);
+
 }  // namespace gif2swf

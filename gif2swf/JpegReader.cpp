@@ -26,20 +26,35 @@ const ReaderFormat kJpegFormat{"JPEG", ClaimsJpeg, MakeJpegReader};
 
 void JpegReader::Open() { structure_.ReadHeader(); }
 
-// Players that decode with a browser turn a picture by its EXIF
-// orientation themselves; the movie's matrix turns it already.
-std::span<const std::uint8_t> JpegReader::LeaveOutExif(std::span<const std::uint8_t> stream)
+// The stream as players get it: without its EXIF segments when the movie
+// turns it (players that decode with a browser would turn it again), with
+// the standard tables a Motion-JPEG frame leaves out before its first
+// scan, and with the end marker a file cut right after its last scan
+// lacks; as it is when none of that applies.
+std::span<const std::uint8_t> JpegReader::Repaired(std::span<const std::uint8_t> stream, bool leaveOutExif)
 {
-    withoutExif_.clear();
-    withoutExif_.reserve(stream.size());
+    const std::vector<std::uint8_t> tables = structure_.StandardTablesSegment();
+    const bool end = structure_.LacksEndMarker();
+    if (!leaveOutExif && tables.empty() && !end)
+        return stream;
+    repaired_.clear();
+    repaired_.reserve(stream.size() + tables.size() + 2);
     std::size_t from = 0;
-    for (const auto& [start, end] : structure_.ExifSegments()) {
-        withoutExif_.insert(withoutExif_.end(), stream.begin() + static_cast<long>(from),
-                            stream.begin() + static_cast<long>(start));
-        from = end;
-    }
-    withoutExif_.insert(withoutExif_.end(), stream.begin() + static_cast<long>(from), stream.end());
-    return withoutExif_;
+    auto copyTo = [&](std::size_t to) {
+        repaired_.insert(repaired_.end(), stream.begin() + static_cast<long>(from), stream.begin() + static_cast<long>(to));
+    };
+    if (leaveOutExif)
+        for (const auto& [start, stop] : structure_.ExifSegments()) {
+            copyTo(start);
+            from = stop;
+        }
+    copyTo(structure_.FirstScan());
+    repaired_.insert(repaired_.end(), tables.begin(), tables.end());
+    from = structure_.FirstScan();
+    copyTo(stream.size());
+    if (end)
+        repaired_.insert(repaired_.end(), {0xFF, 0xD9});
+    return repaired_;
 }
 
 bool JpegReader::KeepsAsIs() const
@@ -64,22 +79,26 @@ bool JpegReader::Next(Picture& picture)
     if (done_)
         return false;
     done_ = true;
-    const std::span<const std::uint8_t> stream = structure_.ReadScans();
+    const std::span<const std::uint8_t> read = structure_.ReadScans();
     const JpegFrame& frame = structure_.Frame();
+    const std::span<const std::uint8_t> stream =
+        Repaired(read, KeepsAsIs() && frame.orientation != Orientation::kAsStored);
+    // Whether a file cut right after a scan lost more than its end marker
+    // only a decode tells.
+    if (structure_.LacksEndMarker() && !DecodesWhole(stream))
+        throw InputError("truncated in the image data");
     picture = Picture{};
     picture.width = frame.width;
     picture.height = frame.height;
     picture.orientation = frame.orientation;
     if (KeepsAsIs()) {
-        const std::span<const std::uint8_t> kept =
-            picture.orientation == Orientation::kAsStored ? stream : LeaveOutExif(stream);
         kept_.clear();
         if (IsTiled(frame.width, frame.height)) {
-            tiles_ = CutJpegTiles(kept, frame.width, frame.height);
+            tiles_ = CutJpegTiles(stream, frame.width, frame.height);
             for (const JpegTile& tile : tiles_)
                 kept_.push_back(KeptJpeg{tile.bytes, tile.area, tile.shows});
         } else {
-            kept_.push_back(KeptJpeg{kept, Rect{0, 0, frame.width, frame.height}, {}});
+            kept_.push_back(KeptJpeg{stream, Rect{0, 0, frame.width, frame.height}, {}});
         }
         picture.kept = kept_;
         return true;
@@ -87,8 +106,7 @@ bool JpegReader::Next(Picture& picture)
     const std::size_t pixels = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
     canvas_.reset(new (std::nothrow) std::uint32_t[pixels]);
     if (!canvas_)
-        throw InputError("out of memory for a canvas of " + std::to_string(frame.width) + "\u00d7"
-                         + std::to_string(frame.height) + " pixels");
+        throw std::bad_alloc();
     DecodeJpeg(stream, frame, canvas_.get());
     picture.canvas = canvas_.get();
     picture.changed = Rect{0, 0, frame.width, frame.height};

@@ -5,7 +5,10 @@
 // whole (JpegStructure); what players cannot show but libjpeg-turbo reads
 // (CMYK, YCCK, RGB, arithmetic coding, AC scans before the DC one) is
 // decoded here and stored lossless.
-// Either way the EXIF orientation turns the picture in the movie.
+// Either way the EXIF orientation turns the picture in the movie. What
+// every decoder assumes is written in: the standard Huffman tables of a
+// Motion-JPEG frame, the end marker of a file cut right after its last
+// scan.
 
 #include <cstdint>
 #include <memory>
@@ -39,13 +42,13 @@ public:
     bool KeepsAsIs() const;
 
 private:
-    std::span<const std::uint8_t> LeaveOutExif(std::span<const std::uint8_t> stream);
+    std::span<const std::uint8_t> Repaired(std::span<const std::uint8_t> stream, bool leaveOutExif);
 
     JpegStructure structure_;
     bool done_ = false;
     std::vector<KeptJpeg> kept_;
     std::vector<JpegTile> tiles_;  // a picture too large for one bitmap
-    std::vector<std::uint8_t> withoutExif_;
+    std::vector<std::uint8_t> repaired_;
     std::unique_ptr<std::uint32_t[]> canvas_;
 };
 

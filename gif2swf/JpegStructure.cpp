@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gif2swf/JpegStandardTables.h"
+
 namespace gif2swf {
 
 namespace {
@@ -246,6 +248,13 @@ void JpegStructure::CheckHuffmanTable(int kind, int index)
     if (index > 3)
         Corrupt(name + " named (tables 0 to 3 exist)");
     const HuffmanTable& t = huffman_[kind][index];
+    // Decoders give a sequential scan the standard table it names and the
+    // file leaves out (as libjpeg-turbo does: not for progressive scans).
+    if (!t.defined && index <= 1 && !frame_.progressive) {
+        const std::span<const std::uint8_t> table = StandardHuffmanTable(kind, index);
+        ReadHuffmanTables(table);
+        standardTables_.insert(standardTables_.end(), table.begin(), table.end());
+    }
     if (!t.defined)
         Corrupt(name + " used before it is defined");
     // 8-bit samples: DC differences take at most 11 bits, AC values 10.
@@ -335,6 +344,8 @@ void JpegStructure::ReadScan(std::span<const std::uint8_t> s)
     const long wanted = restartInterval_ == 0 ? 0 : Ceil(mcus, restartInterval_) - 1;
     const std::size_t dataStart = pos_;
     const unsigned found = SkipScanData();
+    if (lacksEnd_ && (pos_ == dataStart || static_cast<long>(found) < wanted))
+        Truncated();
     if (!frame_.arithmetic && pos_ == dataStart)
         Corrupt("scan without data");
     if (static_cast<long>(found) != wanted)
@@ -348,11 +359,15 @@ unsigned JpegStructure::SkipScanData()
     const std::size_t size = file_.size();
     for (;;) {
         const void* ff = pos_ < size ? std::memchr(data + pos_, 0xFF, size - pos_) : nullptr;
-        if (ff == nullptr)
-            Truncated();
-        pos_ = static_cast<std::size_t>(static_cast<const std::uint8_t*>(ff) - data) + 1;
-        if (pos_ >= size)
-            Truncated();
+        pos_ = ff == nullptr ? size : static_cast<std::size_t>(static_cast<const std::uint8_t*>(ff) - data) + 1;
+        if (pos_ >= size) {
+            // Data never ends in FF: trailing ones began a marker.
+            pos_ = size;
+            while (pos_ > 0 && data[pos_ - 1] == 0xFF)
+                --pos_;
+            lacksEnd_ = true;
+            return restarts;
+        }
         const std::uint8_t next = data[pos_];
         if (next == 0) {
             ++pos_;  // a stuffed zero: FF in the data
@@ -432,6 +447,7 @@ const JpegFrame& JpegStructure::ReadHeader()
             if (sofCode_ < 0)
                 Corrupt("scan before the frame header");
             pos_ -= 2;  // ReadScans starts at this marker
+            firstScan_ = pos_;
             DecideColours();
             return frame_;
         }
@@ -452,6 +468,13 @@ std::span<const std::uint8_t> JpegStructure::ReadScans()
 {
     inScans_ = true;
     for (;;) {
+        // After a whole segment, nothing left but fill bytes.
+        if (std::all_of(file_.begin() + static_cast<long>(pos_), file_.end(), [](std::uint8_t b) { return b == 0xFF; }))
+            lacksEnd_ = true;
+        if (lacksEnd_) {
+            FinishWithoutEndMarker();
+            return file_.first(pos_);
+        }
         const std::uint8_t code = NextMarker();
         if (code == marker::kEoi) {
             Finish();
@@ -468,6 +491,32 @@ std::span<const std::uint8_t> JpegStructure::ReadScans()
         else
             Corrupt("unknown marker " + Hex(code));
     }
+}
+
+std::vector<std::uint8_t> JpegStructure::StandardTablesSegment() const
+{
+    if (standardTables_.empty())
+        return {};
+    const std::size_t length = standardTables_.size() + 2;
+    std::vector<std::uint8_t> segment = {0xFF, marker::kDht, static_cast<std::uint8_t>(length >> 8),
+                                         static_cast<std::uint8_t>(length & 0xFF)};
+    segment.insert(segment.end(), standardTables_.begin(), standardTables_.end());
+    return segment;
+}
+
+void JpegStructure::FinishWithoutEndMarker()
+{
+    // Arithmetic-coded data never shows that it ran out: decoders read
+    // zeros past its end.
+    if (frame_.arithmetic)
+        Truncated();
+    for (const Component& c : components_) {
+        const bool everyBit = std::all_of(std::begin(c.bits), std::end(c.bits), [](std::int8_t al) { return al == 0; });
+        if (!c.scanned || (frame_.progressive && !everyBit))
+            Truncated();
+    }
+    Finish();
+    warnings_.push_back("truncated after the last frame's pixels; converted");
 }
 
 void JpegStructure::Finish()

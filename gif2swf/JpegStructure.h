@@ -8,7 +8,9 @@
 // with its end marker. It finds a cut-off file and broken headers and
 // tables, not damage inside the entropy-coded data (a player shows that
 // as it decodes); telling that apart would take a decode of every
-// coefficient, for which a photo's conversion has no time.
+// coefficient, for which a photo's conversion has no time. Only a file
+// that lacks its end marker is decoded (JpegReader), to tell whether its
+// last scan is whole.
 
 #include <cstddef>
 #include <cstdint>
@@ -52,9 +54,20 @@ public:
     // Throws InputError.
     const JpegFrame& ReadHeader();
     // Walks the scans to the end marker; returns the stream from the start
-    // to the end marker, which leaves out whatever follows it. After
-    // ReadHeader. Throws InputError.
+    // to the end marker, which leaves out whatever follows it. A file that
+    // ends inside or after a scan is returned to its end (LacksEndMarker)
+    // when nothing but the end marker can be missing: every component
+    // scanned, and every coefficient to its last bit. After ReadHeader.
+    // Throws InputError.
     std::span<const std::uint8_t> ReadScans();
+    // Whether the file ends without its end marker; after ReadScans.
+    bool LacksEndMarker() const { return lacksEnd_; }
+    // A DHT segment of the standard tables that sequential scans use
+    // without the file defining them (a Motion-JPEG frame), to go before
+    // the first scan; empty when no scan needs one. After ReadScans.
+    std::vector<std::uint8_t> StandardTablesSegment() const;
+    // Where the first scan's marker lies; after ReadHeader.
+    std::size_t FirstScan() const { return firstScan_; }
     // What ReadHeader read, and after ReadScans what the scans tell.
     const JpegFrame& Frame() const { return frame_; }
     // Repairs and oddities met ("stray bytes between segments").
@@ -90,6 +103,9 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> exif_;
     std::size_t strayBytes_ = 0;
     std::vector<std::string> warnings_;
+    std::size_t firstScan_ = 0;
+    std::vector<std::uint8_t> standardTables_;  // DHT payload
+    bool lacksEnd_ = false;
 
     [[noreturn]] void Corrupt(const std::string& what) const;
     [[noreturn]] void Truncated() const;
@@ -109,10 +125,13 @@ private:
     void CheckProgression(const std::vector<Component*>& in, int ss, int se, int ah, int al);
     void CheckHuffmanTable(int kind, int index);
     // Steps over entropy-coded data; returns the restart markers in it.
+    // Data that runs to the end of the file ends the file.
     unsigned SkipScanData();
     void DecideColours();
     // Throws unless every component has been scanned.
     void Finish();
+    // Throws unless only the end marker can be missing.
+    void FinishWithoutEndMarker();
 };
 
 }  // namespace gif2swf

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace gif2swf {
@@ -34,7 +35,7 @@ std::vector<JpegTile> CutJpegTiles(std::span<const std::uint8_t> stream, int wid
         }
     const std::unique_ptr<void, HandleCloser> handle(tjInitTransform());
     if (!handle)
-        throw InputError("out of memory for cutting the JPEG into tiles");
+        throw std::bad_alloc();
     std::vector<unsigned char*> out(cuts.size(), nullptr);
     std::vector<unsigned long> sizes(cuts.size(), 0);
     const int failed = tjTransform(handle.get(), stream.data(), stream.size(), static_cast<int>(cuts.size()),

@@ -22,4 +22,10 @@ void CheckCanvasSize(long width, long height)
                          + " pixels exceeds the 100-megapixel limit");
 }
 
+void CheckInputSize(std::uint64_t bytes)
+{
+    if (bytes > kMaxInputBytes)
+        throw InputError("input of " + std::to_string(bytes) + " bytes exceeds the 4 GiB limit");
+}
+
 }  // namespace gif2swf

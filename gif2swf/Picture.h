@@ -35,6 +35,15 @@ Rect Union(const Rect& a, const Rect& b);
 
 constexpr std::uint64_t kMaxCanvasPixels = 100'000'000;
 
+// The largest input read: as large as a movie may be, which an input over
+// it could hardly fit into.
+constexpr std::uint64_t kMaxInputBytes = std::uint64_t{4} << 30;
+
+// Throws InputError ("input of N bytes exceeds the 4 GiB limit") when an
+// input of that size is over the limit. Checked before the input is read,
+// so that nothing of its size is allocated.
+void CheckInputSize(std::uint64_t bytes);
+
 // The longest side of a bitmap in the movie; a larger picture is split
 // into tiles of at most this size, placed edge to edge. Players draw a
 // bitmap through a GPU texture, and a larger one is scaled (blurred) or not

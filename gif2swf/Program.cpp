@@ -7,6 +7,7 @@
 #include "gif2swf/CommandLine.h"
 #include "gif2swf/Converter.h"
 #include "gif2swf/InputFiles.h"
+#include "gif2swf/OutOfMemory.h"
 #include "gif2swf/Output.h"
 #include "gif2swf/PictureReader.h"
 #include "gif2swf/Signals.h"
@@ -29,6 +30,27 @@ int UsageError(const std::string& problem)
     Print("gif2swf: " + problem);
     Print("Try 'gif2swf --help' for more information.");
     return kUsageError;
+}
+
+// Not a string to build: memory has run out. Standard error is unbuffered.
+void SayOutOfMemory(const char* file)
+{
+    std::fputs("gif2swf: ", stderr);
+    if (file != nullptr) {
+        std::fputs(file, stderr);
+        std::fputs(": ", stderr);
+    }
+    std::fputs("out of memory\n", stderr);
+}
+
+// The bytes of input `name`; what goes wrong names it.
+std::vector<std::uint8_t> ReadInput(const std::string& name)
+{
+    try {
+        return NamingMemory(name, [&name] { return ReadInputFile(name); });
+    } catch (const InputError& e) {
+        throw ConvertError(name, e.what());
+    }
 }
 
 // Every input gives at least one movie frame, so a longer list can never
@@ -76,11 +98,11 @@ void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Conv
     int width = 0, height = 0;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         try {
-            const std::vector<std::uint8_t> data = ReadInputFile(inputs[i]);
+            const std::vector<std::uint8_t> data = ReadInput(inputs[i]);
             if (o.keepGoing)
                 converter.CheckInput(inputs[i], data);
             try {
-                const Size canvas = ProbeCanvasSize(data);
+                const Size canvas = NamingMemory(inputs[i], [&data] { return ProbeCanvasSize(data); });
                 width = std::max(width, canvas.width);
                 height = std::max(height, canvas.height);
             } catch (const InputError& e) {
@@ -150,7 +172,7 @@ int Convert(const Options& o, const std::vector<std::string>& inputs, Converter&
             if (leftOut[i])
                 continue;
             try {
-                const std::vector<std::uint8_t> data = ReadInputFile(inputs[i]);
+                const std::vector<std::uint8_t> data = ReadInput(inputs[i]);
                 if (writable) {
                     converter.AddInput(inputs[i], data);
                     ++added;
@@ -177,9 +199,7 @@ int Convert(const Options& o, const std::vector<std::string>& inputs, Converter&
     return complete ? 0 : kInputsLeftOut;
 }
 
-}  // namespace
-
-int RunMain(const std::vector<std::string>& args)
+int Run(const std::vector<std::string>& args)
 {
     InstallSignalHandlers();
     const ParseResult parsed = ParseCommandLine(args);
@@ -195,7 +215,7 @@ int RunMain(const std::vector<std::string>& args)
     try {
         std::size_t count = o.inputs.size();
         if (o.files0From)
-            count += ReadNameList(*o.files0From, o.inputs, kMaxMovieFrames + 1);
+            count += NamingMemory(output, [&] { return ReadNameList(*o.files0From, o.inputs, kMaxMovieFrames + 1); });
         if (count == 0)
             return UsageError("no input files");
         CheckInputCount(count, output);
@@ -216,7 +236,8 @@ int RunMain(const std::vector<std::string>& args)
     o.inputs.clear();
     Converter converter(o.settings);
     std::vector<std::string> problems;
-    const int status = Convert(o, inputs, converter, problems);
+    // What no input is to blame for, the movie is.
+    const int status = NamingMemory(output, [&] { return Convert(o, inputs, converter, problems); });
     for (const std::string& line : problems)
         Print("gif2swf: " + line);
     if (o.verbose >= 1 && status != kFailed)
@@ -231,6 +252,20 @@ int RunMain(const std::vector<std::string>& args)
         std::fflush(stdout);
     }
     return status;
+}
+
+}  // namespace
+
+int RunMain(const std::vector<std::string>& args)
+{
+    try {
+        return Run(args);
+    } catch (const OutOfMemory& e) {
+        SayOutOfMemory(e.File().c_str());
+    } catch (const std::bad_alloc&) {
+        SayOutOfMemory(nullptr);
+    }
+    return kFailed;
 }
 
 }  // namespace gif2swf

@@ -8,7 +8,9 @@
 namespace gif2swf {
 
 // Returns the exit code: 0 success, 1 conversion or output failure, 2
-// usage, 3 the movie was written with inputs left out (--keep-going).
+// usage, 3 the movie was written with inputs left out (--keep-going). A
+// failed allocation anywhere ends it with "gif2swf: FILE: out of memory"
+// and 1, the output as it was.
 int RunMain(const std::vector<std::string>& args);
 
 }  // namespace gif2swf

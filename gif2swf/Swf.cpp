@@ -222,12 +222,6 @@ void PutPlaceNew(Bytes& out, std::uint16_t depth, std::uint16_t characterId, std
     PutPlaceNew(out, depth, characterId, Matrix{scaleX, scaleY, 0, 0, translateX, translateY});
 }
 
-void PutPlaceMoved(Bytes& out, std::uint16_t depth, std::uint16_t characterId, std::int32_t scaleX, std::int32_t scaleY,
-                   std::int32_t translateX, std::int32_t translateY)
-{
-    PutPlaceMoved(out, depth, characterId, Matrix{scaleX, scaleY, 0, 0, translateX, translateY});
-}
-
 void PutPlaceReplace(Bytes& out, std::uint16_t depth, std::uint16_t characterId)
 {
     Bytes body;

@@ -104,12 +104,10 @@ void PutPlaceNew(Bytes& out, std::uint16_t depth, std::uint16_t characterId,
 // PlaceObject2 with Move|HasCharacter: swaps the character at a depth and
 // keeps its matrix.
 void PutPlaceReplace(Bytes& out, std::uint16_t depth, std::uint16_t characterId);
+// PutPlaceNew with any matrix.
+void PutPlaceNew(Bytes& out, std::uint16_t depth, std::uint16_t characterId, const Matrix& m);
 // PlaceObject2 with Move|HasCharacter|HasMatrix: swaps the character at a
 // depth and places it anew.
-void PutPlaceMoved(Bytes& out, std::uint16_t depth, std::uint16_t characterId, std::int32_t scaleX, std::int32_t scaleY,
-                   std::int32_t translateX, std::int32_t translateY);
-// The same three with any matrix.
-void PutPlaceNew(Bytes& out, std::uint16_t depth, std::uint16_t characterId, const Matrix& m);
 void PutPlaceMoved(Bytes& out, std::uint16_t depth, std::uint16_t characterId, const Matrix& m);
 void PutRemoveObject2(Bytes& out, std::uint16_t depth);
 

@@ -78,6 +78,11 @@ Timing Choose(const std::vector<std::uint64_t>& delays, std::uint64_t base)
     for (int fps = kMaxAutoFps; fps >= 1; --fps)
         if (Place(starts, base, static_cast<std::uint16_t>(fps * 256), t, within))
             return t;
+    // Stills of hours, up to the day --still allows: less than a frame a
+    // second, down to the slowest rate 8.8 can write.
+    for (int rate88 = 255; rate88 >= 1; --rate88)
+        if (Place(starts, base, static_cast<std::uint16_t>(rate88), t, within))
+            return t;
     return Timing{};
 }
 

@@ -27,7 +27,8 @@ struct Timing {
 // unless told). The rate is the exact one (1 / the delays' greatest
 // common divisor in seconds) when that is at most 50 fps and 8.8 can hold
 // it; otherwise the lowest whole rate up to 50 that keeps every start
-// within 1/100 s; otherwise the highest rate whose frame count fits.
+// within 1/100 s; otherwise the highest rate whose frame count fits, down
+// to 1/256 fps.
 // Returns totalFrames 0 when no rate fits 65,535 frames.
 Timing ChooseTiming(const std::vector<std::uint32_t>& delays, std::uint32_t ticksPerSecond = 100);
 

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <new>
 
 #include "gif2swf/Canvas.h"
 
@@ -147,10 +148,10 @@ void WebpReader::StartDecoder()
         throw InputError("libwebp is of an incompatible version");
     options.color_mode = MODE_BGRA;
     options.use_threads = 0;
+    // The data was checked above: what is left to fail is the canvases.
     s.decoder = WebPAnimDecoderNew(&data, &options);
     if (s.decoder == nullptr)
-        throw InputError("out of memory for a canvas of " + std::to_string(canvas_.width) + "\u00d7"
-                         + std::to_string(canvas_.height) + " pixels");
+        throw std::bad_alloc();
     s.demux = WebPAnimDecoderGetDemuxer(s.decoder);
     s.frameCount = static_cast<int>(WebPDemuxGetI(s.demux, WEBP_FF_FRAME_COUNT));
 }

@@ -21,7 +21,8 @@ public:
 
     // A message box like ShowMessage (no icon, the program's title) whose
     // words name a file or folder: where `linkText` stands in `text` it is
-    // a link that opens `target`. The words stay exactly as given.
+    // a link that shows `target` in the file manager, a file selected in
+    // its folder. The words stay exactly as given.
     virtual void ShowMessageWithLink(const QString& text, const QString& linkText, const QString& target)
     {
         (void)linkText;

@@ -1,9 +1,10 @@
 #include "platform/QtDialogs.h"
 
 #include "platform/DialogLook.h"
+#include "platform/FileManager.h"
 #include "platform/WindowPointer.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -41,8 +42,18 @@ void QtDialogs::ShowMessageWithLink(const QString& text, const QString& linkText
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         label->setOpenExternalLinks(false);
-        QObject::connect(label, &QLabel::linkActivated, &box,
-                         [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+        // A movie has no program to open it on most desktops: the link shows
+        // it in its folder instead, and says so when not even that works.
+        QObject::connect(label, &QLabel::linkActivated, &box, [owner = owner_, target] {
+            ShowInFileManager(target, [owner](const QString& folder) {
+                if (OpenFolderWithDesktop(folder))
+                    return true;
+                QtDialogs(owner).ShowMessage(
+                    QCoreApplication::translate("QtDialogs", "The folder %1 could not be opened.").arg(folder),
+                    AppTitle(), MessageIcon::Warning);
+                return false;
+            });
+        });
     }
     box.exec();
 }

@@ -62,11 +62,19 @@ int StartErrorNumber(const QString& program, const QString& processMessage)
     return GuessedErrorNumber(program);
 }
 
-void AppendLimited(QString& target, const QByteArray& bytes)
+// Adds `bytes` to what the program wrote, decoded line by line: the pipe
+// may split a character of a name between two reads, and decoding each
+// half alone would garble it. The bytes after the last line end wait in
+// `pending` for the rest of their line, or for the program's end (`last`).
+void AppendLines(QString& target, QByteArray& pending, const QByteArray& bytes, bool last = false)
 {
-    if (target.size() >= kErrorOutputLimit)
+    pending += bytes;
+    const qsizetype end = last || pending.size() > kErrorOutputLimit ? pending.size() : pending.lastIndexOf('\n') + 1;
+    if (end == 0)
         return;
-    target += QString::fromLocal8Bit(bytes).left(kErrorOutputLimit - target.size());
+    if (target.size() < kErrorOutputLimit)
+        target += QString::fromLocal8Bit(pending.left(end)).left(kErrorOutputLimit - target.size());
+    pending.remove(0, end);
 }
 
 }  // namespace
@@ -99,9 +107,9 @@ StartedProgram::StartedProgram(const QString& program, const QStringList& argume
     });
 #endif
     QObject::connect(process_.get(), &QProcess::readyReadStandardError, process_.get(),
-                     [this] { AppendLimited(result_.errorOutput, process_->readAllStandardError()); });
+                     [this] { AppendLines(result_.errorOutput, pendingError_, process_->readAllStandardError()); });
     QObject::connect(process_.get(), &QProcess::readyReadStandardOutput, process_.get(),
-                     [this] { AppendLimited(result_.output, process_->readAllStandardOutput()); });
+                     [this] { AppendLines(result_.output, pendingOutput_, process_->readAllStandardOutput()); });
     process_->start(standardInput.isEmpty() ? QIODevice::ReadOnly : QIODevice::ReadWrite);
     if (!process_->waitForStarted(-1)) {
         startFailed(StartErrorNumber(program, process_->errorString()));
@@ -137,8 +145,8 @@ bool StartedProgram::Running() const { return process_ && process_->state() != Q
 const RunResult& StartedProgram::Result()
 {
     if (!collected_ && process_ && !Running()) {
-        AppendLimited(result_.errorOutput, process_->readAllStandardError());
-        AppendLimited(result_.output, process_->readAllStandardOutput());
+        AppendLines(result_.errorOutput, pendingError_, process_->readAllStandardError(), true);
+        AppendLines(result_.output, pendingOutput_, process_->readAllStandardOutput(), true);
         result_.crashed = process_->exitStatus() == QProcess::CrashExit;
         result_.exitCode = result_.crashed ? kCrashedExitCode : process_->exitCode();
         collected_ = true;

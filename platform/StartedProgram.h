@@ -39,6 +39,8 @@ private:
     friend void WaitForAny(std::span<StartedProgram* const> programs);
     std::unique_ptr<QProcess> process_;
     RunResult result_;
+    QByteArray pendingError_;  // the start of a line not yet decoded
+    QByteArray pendingOutput_;
     bool collected_ = false;
 };
 

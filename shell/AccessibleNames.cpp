@@ -1,5 +1,6 @@
 #include "shell/AccessibleNames.h"
 
+#include "conversion/DescribedOptions.h"
 #include "filelist/FileListModel.h"
 #include "filelist/ListView.h"
 #include "shell/Form1.h"
@@ -59,8 +60,13 @@ void NameControls(Form1& form)
     // Screen readers read a combo box as its choice and find what it
     // chooses through its label (the buddy); its list of choices needs a
     // name of its own: the label's, without the colon that ends a caption.
-    options.Combo1()->view()->setAccessibleName(WithoutColon(Spoken(options.Label2()->text())));
-    options.Combo2()->view()->setAccessibleName(WithoutColon(Spoken(options.Label3()->text())));
+    for (const OptionDescription* option : DescribedOptions()) {
+        QWidget* control = options.ControlOf(*option);
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            combo->view()->setAccessibleName(WithoutColon(Spoken(options.LabelOf(*option)->text())));
+        else if (control)
+            control->setAccessibleName(Spoken(CaptionOf(*option)));
+    }
 
     form.ListView1()->setAccessibleName(FileListCaption());
     form.ProgressBar1()->setAccessibleName(QCoreApplication::translate("AccessibleNames", "Conversion progress"));

@@ -1,7 +1,9 @@
 #include "shell/FitToText.h"
 
+#include "conversion/DescribedOptions.h"
 #include "shell/OptionsPanel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +56,9 @@ void FitOptionsToText(OptionsPanel& options)
         KeepAfter(*combo, labels, comboGap);
         GrowToText(*combo);
     }
+    for (const OptionDescription* option : DescribedOptions())
+        if (auto* box = qobject_cast<QCheckBox*>(options.ControlOf(*option)))
+            GrowToText(*box);
 }
 
 }  // namespace gp

@@ -9,7 +9,8 @@ class OptionsPanel;
 
 // The options tab: the player button's height; the mode buttons; the delay's label, with the delay box
 // moving right; the labels before the two combo boxes, with both boxes
-// moving as one column; and the boxes themselves, for their longest choice.
+// moving as one column; the boxes themselves, for their longest choice;
+// and the described check boxes.
 void FitOptionsToText(OptionsPanel& options);
 
 }  // namespace gp

@@ -1,12 +1,14 @@
 #include "shell/OptionsPanel.h"
 
 #include "platform/Dialogs.h"
+#include "conversion/DescribedOptions.h"
 #include "conversion/NumericText.h"
 #include "shell/SettingKeys.h"
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -76,21 +78,23 @@ void OptionsPanel::Build()
     pushButton1_ = Make<QPushButton>(
         this, "PushButton1",
         QCoreApplication::translate("Options", "Download \"Flash Movie Player\" To View SWF File Results"));
-    // What a run does with an output name a file holds already; the item
-    // order is the stored index.
-    label2_ = Make<QLabel>(this, "Label2", QCoreApplication::translate("Options", "If an output file exists:"));
-    combo1_ = Make<QComboBox>(this, "Combo1");
-    //: What to do with an output file that exists already; "Keep both" saves the new movie under a new name.
-    combo1_->addItems({QCoreApplication::translate("Options", "Replace it"),
-                       QCoreApplication::translate("Options", "Keep both"),
-                       QCoreApplication::translate("Options", "Skip the file")});
-    label2_->setBuddy(combo1_);
-    // The stage of a many-to-one movie; the item order is the stored index.
-    label3_ = Make<QLabel>(this, "Label3", QCoreApplication::translate("Options", "Slide size (many to one):"));
-    combo2_ = Make<QComboBox>(this, "Combo2");
-    for (const SlideSize& size : SlideSizeChoices())
-        combo2_->addItem(SlideSizeCaption(size));
-    label3_->setBuddy(combo2_);
+    for (const OptionDescription* option : DescribedOptions()) {
+        Described d{option, nullptr, nullptr};
+        if (option->choices) {
+            d.label = Make<QLabel>(this, option->label, CaptionOf(*option));
+            auto* combo = Make<QComboBox>(this, option->control);
+            combo->addItems(option->choices());
+            d.label->setBuddy(combo);
+            d.control = combo;
+            const DesignPlace& at = option->labelPlace;
+            Place(*d.label, at.left, at.top, at.width, at.height);
+        } else {
+            d.control = Make<QCheckBox>(this, option->control, CaptionOf(*option));
+        }
+        const DesignPlace& at = option->place;
+        Place(*d.control, at.left, at.top, at.width, at.height);
+        described_.push_back(d);
+    }
 
     Place(*frame1_, 240, 480, 7080, 1530);
     option1_->setGeometry(DesignRect(240, 300, 6375, 255));
@@ -101,10 +105,6 @@ void OptionsPanel::Build()
     text2_->setGeometry(DesignRect(240, 300, 5775, 390));
     pushButton2_->setGeometry(DesignRect(6120, 300, 705, 390));
     Place(*pushButton1_, 240, 3060, 7065, 390);
-    Place(*label2_, 240, 3630, 2535, 270);
-    Place(*combo1_, 2880, 3570, 2400, 390);
-    Place(*label3_, 240, 4110, 2535, 270);
-    Place(*combo2_, 2880, 4050, 2400, 390);
 
     for (QWidget* widget : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
                             static_cast<QWidget*>(option1_), static_cast<QWidget*>(option2_),
@@ -129,8 +129,16 @@ void OptionsPanel::Connect()
     });
     connect(text1_, &QLineEdit::textChanged, this, &OptionsPanel::Text1_Change);
     connect(text2_, &QLineEdit::textChanged, this, &OptionsPanel::Text2_Change);
-    connect(combo1_, &QComboBox::currentIndexChanged, this, &OptionsPanel::Combo1_Click);
-    connect(combo2_, &QComboBox::currentIndexChanged, this, &OptionsPanel::Combo2_Click);
+    // A described option is saved the moment it changes.
+    for (const Described& d : described_) {
+        const auto save = [this, option = d.option](int value) {
+            store_.Save(option->key, OptionText(*option, value));
+        };
+        if (auto* combo = qobject_cast<QComboBox*>(d.control))
+            connect(combo, &QComboBox::currentIndexChanged, this, save);
+        else
+            connect(static_cast<QCheckBox*>(d.control), &QCheckBox::toggled, this, save);
+    }
     text1_->installEventFilter(this);
 }
 
@@ -139,9 +147,47 @@ void OptionsPanel::Restore()
     text2_->setText(ReadOutputFolder(store_));
     text1_->setText(ReadDelay(store_));
     SetMode(ReadMode(store_));
-    combo1_->setCurrentIndex(static_cast<int>(ReadIfOutputExists(store_)));
-    combo2_->setCurrentIndex(static_cast<int>(SlideSizeChoices().indexOf(ReadSlideSize(store_))));
+    for (const Described& d : described_)
+        SetValue(*d.option, ReadOption(store_, *d.option));
 }
+
+void OptionsPanel::SetValue(const OptionDescription& option, int value)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(ControlOf(option)))
+        combo->setCurrentIndex(value);
+    else if (auto* box = qobject_cast<QCheckBox*>(ControlOf(option)))
+        box->setChecked(value != 0);
+}
+
+int OptionsPanel::Value(const OptionDescription& option) const
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(ControlOf(option)))
+        return combo->currentIndex();
+    if (const auto* box = qobject_cast<const QCheckBox*>(ControlOf(option)))
+        return box->isChecked() ? 1 : 0;
+    return option.defaultValue;
+}
+
+QWidget* OptionsPanel::ControlOf(const OptionDescription& option) const
+{
+    for (const Described& d : described_)
+        if (d.option == &option)
+            return d.control;
+    return nullptr;
+}
+
+QLabel* OptionsPanel::LabelOf(const OptionDescription& option) const
+{
+    for (const Described& d : described_)
+        if (d.option == &option)
+            return d.label;
+    return nullptr;
+}
+
+QLabel* OptionsPanel::Label2() const { return LabelOf(kIfOutputExists); }
+QComboBox* OptionsPanel::Combo1() const { return static_cast<QComboBox*>(ControlOf(kIfOutputExists)); }
+QLabel* OptionsPanel::Label3() const { return LabelOf(kSlideSize); }
+QComboBox* OptionsPanel::Combo2() const { return static_cast<QComboBox*>(ControlOf(kSlideSize)); }
 
 void OptionsPanel::SetMode(ConversionMode mode)
 {
@@ -168,8 +214,6 @@ ConversionMode OptionsPanel::Mode() const
     return option2_->isChecked() ? ConversionMode::OneToOne : ConversionMode::None;
 }
 
-ExistingOutput OptionsPanel::IfOutputExists() const { return static_cast<ExistingOutput>(combo1_->currentIndex()); }
-SlideSize OptionsPanel::Slides() const { return SlideSizeAt(combo2_->currentIndex()); }
 QString OptionsPanel::DelayText() const { return text1_->text(); }
 QString OptionsPanel::OutputFolderText() const { return text2_->text(); }
 void OptionsPanel::SetOutputFolderText(const QString& text) { text2_->setText(text); }
@@ -201,9 +245,6 @@ void OptionsPanel::Option1_Click() { SaveMode(); }
 void OptionsPanel::Option2_Click() { SaveMode(); }
 void OptionsPanel::Text1_Change() { store_.Save(setting::Delay, text1_->text()); }
 void OptionsPanel::Text2_Change() { store_.Save(setting::Text2, text2_->text()); }
-void OptionsPanel::Combo1_Click() { store_.Save(setting::Combo1, QString::number(combo1_->currentIndex())); }
-
-void OptionsPanel::Combo2_Click() { store_.Save(setting::Combo2, QString::number(combo2_->currentIndex())); }
 
 void OptionsPanel::Text1_LostFocus()
 {

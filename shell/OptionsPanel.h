@@ -1,13 +1,16 @@
 #pragma once
 // The "Conversion Options" tab: the conversion mode, the delay between
-// images, the output folder, the player download button, what to do with
-// existing outputs and many to one's slide size. Every change is
-// saved the moment it happens; a conversion run reads the controls through
-// RunOptions. The main window hosts it as the second page of TabControl1
-// and connects the two push buttons.
+// images, the output folder, the player download button, and the plain
+// options built from their descriptions (conversion/DescribedOptions):
+// what to do with existing outputs, many to one's slide size ... Every
+// change is saved the moment it happens; a conversion run reads the
+// controls through RunOptions. The main window hosts it as the second page
+// of TabControl1 and connects the two push buttons.
 
 #include "conversion/RunOptions.h"
 #include "shell/TabPage.h"
+
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -27,9 +30,9 @@ class OptionsPanel : public TabPage, public RunOptions {
 public:
     OptionsPanel(SettingsStore& store, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // Start-up: output folder, delay, the mode buttons and what to do with
-    // existing outputs from the store, through the same change handling as
-    // the user's edits.
+    // Start-up: output folder, delay, the mode buttons and the described
+    // options from the store, through the same change handling as the
+    // user's edits.
     void Restore();
 
     // Selects the mode's button, which clears the other; no mode clears both.
@@ -38,8 +41,7 @@ public:
     ConversionMode Mode() const override;
     QString DelayText() const override;
     QString OutputFolderText() const override;
-    ExistingOutput IfOutputExists() const override;
-    SlideSize Slides() const override;
+    int Value(const OptionDescription& option) const override;
     void SetOutputFolderText(const QString& text) override;
 
     QGroupBox* Frame1() const { return frame1_; }
@@ -51,10 +53,14 @@ public:
     QLineEdit* Text2() const { return text2_; }
     QPushButton* PushButton2() const { return pushButton2_; }
     QPushButton* PushButton1() const { return pushButton1_; }
-    QLabel* Label2() const { return label2_; }
-    QComboBox* Combo1() const { return combo1_; }
-    QLabel* Label3() const { return label3_; }
-    QComboBox* Combo2() const { return combo2_; }
+    // A described option's control and a choice's label; nullptr for an
+    // option the panel does not show.
+    QWidget* ControlOf(const OptionDescription& option) const;
+    QLabel* LabelOf(const OptionDescription& option) const;
+    QLabel* Label2() const;
+    QComboBox* Combo1() const;
+    QLabel* Label3() const;
+    QComboBox* Combo2() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,14 +70,13 @@ private:
     void Connect();
     void SetModeButton(QRadioButton* button, bool selected);
     void SaveMode();
+    void SetValue(const OptionDescription& option, int value);
 
     void Option1_Click();
     void Option2_Click();
     void Text1_Change();
     void Text1_LostFocus();
     void Text2_Change();
-    void Combo1_Click();
-    void Combo2_Click();
 
     SettingsStore& store_;
     Dialogs& dialogs_;
@@ -84,11 +89,14 @@ private:
     QLineEdit* text2_ = nullptr;
     QPushButton* pushButton2_ = nullptr;
     QPushButton* pushButton1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QComboBox* combo1_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QComboBox* combo2_ = nullptr;
     QButtonGroup* mode_ = nullptr;
+    // The described options' controls, in the descriptions' order.
+    struct Described {
+        const OptionDescription* option;
+        QWidget* control;
+        QLabel* label;  // a choice's
+    };
+    std::vector<Described> described_;
 };
 
 }  // namespace gp

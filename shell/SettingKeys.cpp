@@ -15,14 +15,14 @@ bool ReadTruth(const SettingsStore& store, const QString& key, bool fallback)
     return ToTruth(store.Get(key, fallback ? QStringLiteral("1") : QStringLiteral("0"))).value_or(fallback);
 }
 
-// A number rounded to the nearest index below `count`, else 0.
-int ReadIndex(const SettingsStore& store, QLatin1String key, int count)
+// A number rounded to the nearest index below `count`, else `fallback`.
+int ReadIndex(const SettingsStore& store, QLatin1String key, int count, int fallback = 0)
 {
-    const auto number = ParseNumber(store.Get(key, QStringLiteral("0")));
+    const auto number = ParseNumber(store.Get(key, QString::number(fallback)));
     if (!number)
-        return 0;
+        return fallback;
     const double index = std::nearbyint(*number);  // halves go to the even neighbour
-    return index >= 0 && index < count ? static_cast<int>(index) : 0;
+    return index >= 0 && index < count ? static_cast<int>(index) : fallback;
 }
 
 }  // namespace
@@ -58,14 +58,16 @@ ConversionMode ReadMode(const SettingsStore& store)
 
 int ReadSelectedTab(const SettingsStore& store, int tabCount) { return ReadIndex(store, setting::TabControl1, tabCount); }
 
-ExistingOutput ReadIfOutputExists(const SettingsStore& store)
+int ReadOption(const SettingsStore& store, const OptionDescription& option)
 {
-    return static_cast<ExistingOutput>(ReadIndex(store, setting::Combo1, 3));
+    if (!option.choices)
+        return ReadTruth(store, option.key, option.defaultValue != 0) ? 1 : 0;
+    return ReadIndex(store, option.key, static_cast<int>(option.choices().size()), option.defaultValue);
 }
 
-SlideSize ReadSlideSize(const SettingsStore& store)
+QString OptionText(const OptionDescription& option, int value)
 {
-    return SlideSizeAt(ReadIndex(store, setting::Combo2, static_cast<int>(SlideSizeChoices().size())));
+    return option.choices ? QString::number(value) : TruthText(value != 0);
 }
 
 bool ReadSplashSuppressed(const SettingsStore& store)

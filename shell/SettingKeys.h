@@ -3,6 +3,7 @@
 // is absent or its text does not convert, and the conversion. Values are
 // stored as text; truth values as the words True and False.
 
+#include "conversion/DescribedOptions.h"
 #include "conversion/RunOptions.h"
 
 #include <QLatin1String>
@@ -21,8 +22,8 @@ inline constexpr QLatin1String Option1("Option1");          // many to one: True
 inline constexpr QLatin1String Option2("Option2");          // one to one: True / False
 inline constexpr QLatin1String TabControl1("TabControl1");  // front tab, 0-based index
 inline constexpr QLatin1String ShowAgain("ShowAgain");      // splash check box: 0 or 1
-inline constexpr QLatin1String Combo1("Combo1");            // if an output file exists: 0 replace, 1 keep both, 2 skip
-inline constexpr QLatin1String Combo2("Combo2");            // many to one's slide size: index in its list, 0 the largest picture
+// The keys of the tab's plain options (Combo1 ...) are in their
+// descriptions, conversion/DescribedOptions.
 // The window placement in twips, written at shut-down and never read.
 inline constexpr QLatin1String Left("Left");
 inline constexpr QLatin1String Top("Top");
@@ -45,10 +46,12 @@ int ReadSelectedTab(const SettingsStore& store, int tabCount);
 // Both mode keys as one mode: Option2 wins when both are set, as it is
 // restored last; neither set is no mode.
 ConversionMode ReadMode(const SettingsStore& store);
-// The index in Combo1, as ReadSelectedTab reads a tab; default "0": replace.
-ExistingOutput ReadIfOutputExists(const SettingsStore& store);
-// The index in Combo2 the same way; default "0": the largest picture.
-SlideSize ReadSlideSize(const SettingsStore& store);
+// A described option's value: a choice's index read as ReadSelectedTab
+// reads a tab, a check box's truth; the option's default when the key is
+// missing or its text does not read.
+int ReadOption(const SettingsStore& store, const OptionDescription& option);
+// The text that stores `value`: a choice's index, True or False.
+QString OptionText(const OptionDescription& option, int value);
 // Any number but 0 suppresses the splash; default "0".
 bool ReadSplashSuppressed(const SettingsStore& store);
 

@@ -6,7 +6,9 @@
 # is seeded with its own files. Without them the fuzzer starts from the
 # dictionary alone. Any crash, leak, sanitizer report, hang (30 s) or input
 # that leaves a trace in the movie after failing fails the step; the input
-# is kept in build/fuzz.
+# is kept in build/fuzz. A malloc over 1 GiB fails (returns null), as it
+# might on a small machine, and must end as any failed allocation does; no
+# operator new may ask for that much (AddressSanitizer stops there).
 set -eu
 cd "$(dirname "$0")/../.."
 corpus=${GP_GIF_CORPUS_DIR:-../shared/testdata/gif}
@@ -16,23 +18,15 @@ cmake --build --preset fuzz -j2 --target gif2swf_fuzz
 out=build/fuzz/smoke
 rm -rf "$out"
 mkdir -p "$out/seeds" "$out/corpus" "$out/artifacts"
-# The target reads one option byte before the file: 0 plain, 1 forced rate,
-# 2 compressed, 12 scaled, 8 centred, 48 fitted and enlarged, 64 a still
-# time, 128 between two other inputs, 144 fitted between them (octal
-# below).
-for f in "$corpus"/../*/valid/* "$corpus"/../*/malformed/*; do
-  [ -f "$f" ] || continue
-  case "$f" in *.json|*.md) continue ;; esac
-  [ "$(wc -c < "$f")" -le 100000 ] || continue
-  b=$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f")
-  for m in 000 001 002 014 010 060 100 200 220; do
-    { printf "\\$m"; cat "$f"; } > "$out/seeds/$b-$m"
-  done
-done
+# Each corpus file once per option byte the target reads first, and GIFs
+# and JPEGs also cut short at the end, without colour table or Huffman
+# tables (gif2swf/fuzz/seeds.py).
+python3 gif2swf/fuzz/seeds.py "$out/seeds" "$corpus"/../*/valid "$corpus"/../*/malformed
 # libFuzzer takes one dictionary: every format's tokens in one.
 cat gif2swf/fuzz/*.dict > "$out/all.dict"
 status=0
-build/fuzz/gif2swf/gif2swf_fuzz "$out/corpus" "$out/seeds" -dict="$out/all.dict" \
+ASAN_OPTIONS=allocator_may_return_null=1:max_allocation_size_mb=1024 \
+  build/fuzz/gif2swf/gif2swf_fuzz "$out/corpus" "$out/seeds" -dict="$out/all.dict" \
   -max_total_time=60 -max_len=100000 -timeout=30 -rss_limit_mb=3000 \
   -artifact_prefix="$out/artifacts/" -print_final_stats=1 > "$out/fuzz.log" 2>&1 || status=$?
 tail -15 "$out/fuzz.log"

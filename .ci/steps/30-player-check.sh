@@ -9,7 +9,7 @@
 # screenshot timing depends on the load (a wrong movie fails every time).
 # Then tests/players/*.py play a sample movie of every format (GIF, PNG and
 # APNG, JPEG, WebP) in Ruffle and in AwayFL, and slideshows (centred,
-# fitted and tiled pictures, animations beside stills) in both.
+# fitted and tiled pictures, animations beside stills, one played once) in both.
 # Skips (exit 0) only when Ruffle cannot run here (scripts/ruffle-available.sh)
 # or the shared folder (the corpus and the checker; ../shared beside the
 # checkout unless GP_SHARED_DIR names it) is absent.

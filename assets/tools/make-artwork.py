@@ -17,6 +17,7 @@ Outputs (see assets/README.md for origin and licence of each):
   assets/icons/16/<id>@2x.png  the same at 32x32, for a screen scaled by 2
   assets/icons/48/<id>.png     toolbar command icons, 48x48 RGBA
   assets/icons/48/<id>@2x.png  the same at 96x96
+  assets/icons/skin/check.png  the skin's tick for check boxes, 12x12 (@2x: 24x24)
   assets/icons/app/app-<n>.png application icon, n = 16, 22, 24, 32, 48, 64,
                                128, 256 (the icon theme's sizes)
   assets/HAND-M.CUR            hand pointer, 32x32 .CUR, hot spot (11, 0)
@@ -377,6 +378,17 @@ def splash():
 
 # ---------------------------------------------------------------- output
 
+def check_mark(size):
+    """The skin's tick for a ticked check box: a white check mark on
+    transparent, `size` px square, drawn 8 times larger and scaled down
+    so its edges are smooth."""
+    big = size * 8
+    image = Image.new("RGBA", (big, big), (255, 255, 255, 0))
+    points = [(0.20 * big, 0.52 * big), (0.42 * big, 0.74 * big), (0.80 * big, 0.28 * big)]
+    ImageDraw.Draw(image).line(points, fill=(255, 255, 255, 255), width=round(0.16 * big), joint="curve")
+    return image.resize((size, size), Image.Resampling.LANCZOS)
+
+
 def save_png(image, path, mode="RGBA"):
     """PNG without time stamps or other metadata, so reruns give equal files."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -391,6 +403,10 @@ def generate():
             path = os.path.join(ASSETS, "icons", folder, f"{ident}{suffix}.png")
             save_png(make(), path)
             made.append(path)
+    for suffix, size in (("", 12), ("@2x", 24)):
+        path = os.path.join(ASSETS, "icons", "skin", f"check{suffix}.png")
+        save_png(check_mark(size), path)
+        made.append(path)
     for size, image in app_icons():
         path = os.path.join(ASSETS, "icons", "app", f"app-{size}.png")
         save_png(image, path)

@@ -119,6 +119,20 @@ QRadioButton::indicator {
     background: #ffffff;
 }
 QRadioButton::indicator:hover { border-color: #3f4aa8; }
+/* Without rules of its own a check box's box takes the transparent
+   background above and does not show at all. */
+QCheckBox::indicator {
+    width: 12px; height: 12px;
+    border: 1px solid #8a93bf;
+    border-radius: 3px;
+    background: #ffffff;
+}
+QCheckBox::indicator:hover { border-color: #3f4aa8; }
+QCheckBox::indicator:checked {
+    border-color: #3f4aa8;
+    background: #3f4aa8;
+    image: url(:/icons/skin/check.png);
+}
 QRadioButton::indicator:checked {
     border-color: #3f4aa8;
     background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,

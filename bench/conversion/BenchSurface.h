@@ -2,6 +2,7 @@
 // The options panel and message boxes as the conversion benchmarks need
 // them: a fixed mode and folder, and no window that waits for a person.
 
+#include "conversion/DescribedOptions.h"
 #include "conversion/RunOptions.h"
 #include "platform/Dialogs.h"
 
@@ -21,8 +22,7 @@ public:
     }
     QString DelayText() const override { return QStringLiteral("1"); }
     QString OutputFolderText() const override { return folder_; }
-    gp::ExistingOutput IfOutputExists() const override { return gp::ExistingOutput::Replace; }
-    gp::SlideSize Slides() const override { return {}; }
+    int Value(const gp::OptionDescription& option) const override { return option.defaultValue; }
     void SetOutputFolderText(const QString& text) override { folder_ = text; }
 
 private:

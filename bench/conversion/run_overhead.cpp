@@ -29,9 +29,10 @@ double BareStartsMs(const QString& applicationFolder, const QString& outputFolde
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < entries; ++i) {
+        const QString entry = QStringLiteral("/q/%1.gif").arg(i);
         const gp::ConversionJob job =
-            gp::PlanOneToOne(QStringLiteral("/q/%1.gif").arg(i), outputFolder, applicationFolder);
-        gp::RunProgram(job.program, job.arguments, gp::kHiddenWindowStyle, job.standardInput);
+            gp::OneToOneJob(entry, gp::OneToOneOutputPath(entry, outputFolder), applicationFolder);
+        gp::RunProgram(job.program, job.arguments, job.standardInput);
     }
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }

@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
         gp::EventPump pump;
         clock.restart();
         sinceTick.restart();
-        gp::AppendFolderTree(list, root.path() + QStringLiteral("/"), {QStringLiteral("*.gif"), true}, pump);
+        gp::AppendFolderTree(list, root.path() + QStringLiteral("/"), {{QStringLiteral("*.gif")}, true}, pump);
         const qint64 ms = clock.elapsed();
         std::printf("round %d: %d entries in %lld ms; longest event-loop stall %lld ms (%d timer ticks)\n", round + 1,
                     list.Count(), static_cast<long long>(ms), static_cast<long long>(longestStall), ticks);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -87,6 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Movie(settings, stage, {file}, failed);
     } catch (const gif2swf::ConvertError&) {
     } catch (const gif2swf::InputError&) {
+    } catch (const std::bad_alloc&) {
+        // Under an allocation limit (allocator_may_return_null): the
+        // library and canvas allocations that fail must end up here.
     }
     return 0;
 }

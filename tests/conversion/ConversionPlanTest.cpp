@@ -1,5 +1,9 @@
 #include "conversion/ConversionPlan.h"
 #include "conversion/DelayRate.h"
+#include "conversion/DescribedOptions.h"
+#include "conversion/FakeRunOptions.h"
+#include "conversion/NumericText.h"
+#include "conversion/SlideSize.h"
 #include "platform/PathUtils.h"
 #include "platform/RuntimeError.h"
 
@@ -8,15 +12,30 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
+#include <string>
 
 namespace gp {
 namespace {
 
 const QString kApp = QStringLiteral("/opt/tools");
 
+// The slideshow job as a run plans it: the delay read as the window reads
+// it, then what the described options ask.
+ConversionJob Slideshow(const QStringList& queue, const QString& delay, const QString& folder, SlideSize size = {})
+{
+    const std::optional<QString> still = StillSecondsText(delay);
+    if (!still)
+        throw InvalidArgumentError();
+    test::FakeRunOptions panel;
+    panel.slides = size;
+    return ManyToOneJob(queue, *still, ConverterOptions(panel, ConversionMode::ManyToOne),
+                        ManyToOneOutputPath(folder), kApp);
+}
+
 TEST(ConversionPlan, ManyToOneBuildsTheExactCommandLine)
 {
-    const ConversionJob job = PlanManyToOne({"/pics/a.gif", "/pics/b.gif"}, "2", "/out/", kApp);
+    const ConversionJob job = Slideshow({"/pics/a.gif", "/pics/b.gif"}, "2", "/out/");
     EXPECT_EQ(job.outputPath, "/out//output.swf");  // trailing separator kept doubled
     EXPECT_EQ(job.commandLine,
               R"("/opt/tools/gif2swf" --still 2 --center --summary "/pics/a.gif" "/pics/b.gif"  -o "/out//output.swf")");
@@ -29,7 +48,7 @@ TEST(ConversionPlan, ManyToOneBuildsTheExactCommandLine)
 
 TEST(ConversionPlan, OneToOneBuildsTheExactCommandLine)
 {
-    const ConversionJob job = PlanOneToOne("/pics/a.gif", "/out/", kApp);
+    const ConversionJob job = OneToOneJob("/pics/a.gif", OneToOneOutputPath("/pics/a.gif", "/out/"), kApp);
     EXPECT_EQ(job.outputPath, "/out//a.swf");
     EXPECT_EQ(job.commandLine, R"("/opt/tools/gif2swf" "/pics/a.gif" -o "/out//a.swf")");
     EXPECT_EQ(job.arguments, (QStringList{"-o", "/out//a.swf", "--", "/pics/a.gif"}));
@@ -61,10 +80,10 @@ TEST(ConversionPlan, BaseNameComesFromTheFileNameAlone)
     EXPECT_EQ(OneToOneBaseName("/home/u/.hidden.gif"), ".hidden");
     EXPECT_EQ(OneToOneBaseName("/home/u/.profile"), ".profile");
     EXPECT_EQ(OneToOneBaseName("cat.gif"), "cat");
-    EXPECT_EQ(PlanOneToOne("/courses/lesson.v2/outro", "/out/", kApp).outputPath, "/out//outro.swf");
+    EXPECT_EQ(OneToOneOutputPath("/courses/lesson.v2/outro", "/out/"), "/out//outro.swf");
     EXPECT_THROW(OneToOneBaseName("/pics/"), InvalidArgumentError);
     try {
-        PlanOneToOne("/pics/", "/out/", kApp);
+        OneToOneOutputPath("/pics/", "/out/");
         FAIL() << "no error for a path without a file name";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.description(), "Invalid procedure call or argument");
@@ -83,7 +102,7 @@ TEST(ConversionPlan, PathsWithQuotesBlanksDashesAndNewlinesStayWhole)
 {
     const QString odd = QStringLiteral("/pics/-o \"quoted\" Ünïcode.gif");
     const QString newline = QStringLiteral("/pics/two\nlines.gif");
-    const ConversionJob job = PlanManyToOne({odd, newline}, "1", "/out dir/", kApp);
+    const ConversionJob job = Slideshow({odd, newline}, "1", "/out dir/");
     EXPECT_EQ(job.standardInput, odd.toUtf8() + '\0' + newline.toUtf8() + '\0');
     EXPECT_EQ(job.arguments.size(), 9);
     EXPECT_EQ(job.arguments.at(5), "/out dir//output.swf");
@@ -92,59 +111,98 @@ TEST(ConversionPlan, PathsWithQuotesBlanksDashesAndNewlinesStayWhole)
 TEST(ConversionPlan, SlideSizesAndTheDelayReachTheConverter)
 {
     const auto options = [](const char* delay, SlideSize size) {
-        return PlanManyToOne({"/a.gif"}, delay, "/out", kApp, size).arguments.mid(0, 5);
+        return Slideshow({"/a.gif"}, delay, "/out", size).arguments.mid(0, 5);
     };
     EXPECT_EQ(options("1", {}), (QStringList{"--still", "1", "--center", "--summary", "-o"}));
     EXPECT_EQ(options("0.5", {1280, 720}), (QStringList{"--still", "0.5", "--fit", "1280x720", "--summary"}));
     EXPECT_EQ(options("3", {640, 480}), (QStringList{"--still", "3", "--fit", "640x480", "--summary"}));
-    EXPECT_EQ(options("-2", {}).at(1), "-2");  // the converter refuses it and says why
+    EXPECT_THROW(options("-2", {}), InvalidArgumentError);  // no delay the converter takes
     for (const SlideSize& size : SlideSizeChoices())
         EXPECT_EQ(SlideSizeAt(static_cast<int>(SlideSizeChoices().indexOf(size))), size);
     EXPECT_EQ(SlideSizeCaption({1920, 1080}), "1920 x 1080");
 }
 
-TEST(DelayRate, RateTable)
+TEST(DelayRate, FifteenDigitsAndAlwaysAPoint)
 {
-    const std::pair<const char*, const char*> table[] = {
-        {"1", "1"}, {"2", "0.5"}, {"0.5", "2"}, {"0.04", "25"},
-        {"3", "0.333333333333333"}, {"7", "0.142857142857143"}, {"-2", "-0.5"},
-        {"1e-20", "1E+20"},
+    EXPECT_EQ(FormatRate(1.0 / 3), "0.333333333333333");
+    EXPECT_EQ(FormatRate(1.0 / 7), "0.142857142857143");
+    EXPECT_EQ(FormatRate(25), "25");
+    EXPECT_EQ(FormatRate(1e20), "1E+20");
+}
+
+// The delay box's check and the run read the same number, all of the text,
+// in C, en_US and de_DE; "-" marks a number the converter cannot use, which
+// the check lets pass and the run refuses.
+TEST(DelayRate, AllOfTheTextIsTheDelayOrNothingIs)
+{
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::German, QLocale::Germany)};
+    struct Case {
+        const char* text;
+        const char* seconds[3];  // C, en_US, de_DE; nullptr: not a number
     };
-    for (const auto& [delay, rate] : table)
-        EXPECT_EQ(RateText(delay), rate) << delay;
-}
-
-TEST(DelayRate, ReadsTheLeadingNumberLikeTheRuntime)
-{
-    const std::pair<const char*, double> table[] = {
-        {"0.5", 0.5}, {" 1 2 ", 12.0}, {"\t2\n", 2.0}, {"-1.5", -1.5}, {"+3", 3.0},
-        {"2E1", 20.0}, {"2e-1", 0.2}, {"1.5abc", 1.5}, {"0,5", 0.0}, {"abc", 0.0},
-        {"", 0.0}, {".5", 0.5}, {"2e", 2.0}, {"1..2", 1.0}, {"--1", 0.0}, {"E5", 0.0},
+    // clang-format off
+    const Case cases[] = {
+        {"2.5",      {"2.5",    "2.5",    "2.5"}},
+        {"2,5",      {nullptr,  nullptr,  "2.5"}},
+        {" 7 ",      {"7",      "7",      "7"}},
+        {"1e3",      {"1000",   "1000",   "1000"}},
+        {"0.500",    {"0.5",    "0.5",    "0.5"}},
+        {"1.000",    {"1",      "1",      nullptr}},  // German: one or a thousand
+        {"1,000",    {"1000",   "1000",   "1"}},
+        {"1.000,5",  {nullptr,  nullptr,  "1000.5"}},
+        {"1,000.5",  {"1000.5", "1000.5", nullptr}},
+        {"3 s",      {nullptr,  nullptr,  nullptr}},
+        {"1,5,5",    {nullptr,  nullptr,  nullptr}},
+        {"abc",      {nullptr,  nullptr,  nullptr}},
+        {"",         {nullptr,  nullptr,  nullptr}},
+        {"0.01",     {"0.01",   "0.01",   "0.01"}},
+        {"86400",    {"86400",  "86400",  "86400"}},
+        {"0.001",    {"-",      "-",      "-"}},
+        {"-3",       {"-",      "-",      "-"}},
+        {"86400.5",  {"-",      "-",      "-"}},
+        {"99999999", {"-",      "-",      "-"}},
     };
-    for (const auto& [text, value] : table)
-        EXPECT_DOUBLE_EQ(ReadDelayValue(text), value) << text;
-}
-
-TEST(DelayRate, TheValueTheNumericCheckAcceptsIsTheValueConverted)
-{
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    EXPECT_EQ(RateText("1,000", english), "0.001");  // grouped thousands, as the check reads them
-    EXPECT_EQ(RateText("1,5", english), "1");        // not numeric: the leading number
-    EXPECT_EQ(RateText(" 2.5 ", english), "0.4");
-}
-
-TEST(DelayRate, ZeroDelayIsADivisionByZero)
-{
-    for (const char* text : {"0", "", "abc", "0,5", " 0.0 "}) {
-        SCOPED_TRACE(text);
-        try {
-            RateText(text);
-            FAIL() << "no error";
-        } catch (const DivisionByZeroError& e) {
-            EXPECT_EQ(e.description(), "Division by zero");
+    // clang-format on
+    for (const Case& c : cases) {
+        for (int l = 0; l < 3; ++l) {
+            SCOPED_TRACE(std::string(c.text) + " in " + locales[l].name().toStdString());
+            const char* expected = c.seconds[l];
+            EXPECT_EQ(IsNumeric(c.text, locales[l]), expected != nullptr);
+            const std::optional<QString> still = StillSecondsText(c.text, locales[l]);
+            if (expected && *expected != '-')
+                EXPECT_EQ(still, QString::fromLatin1(expected));
+            else
+                EXPECT_FALSE(still.has_value());
         }
     }
-    EXPECT_THROW(PlanManyToOne({"/a.gif"}, "0", "/out/", kApp), DivisionByZeroError);
+}
+
+TEST(DelayRate, ZeroIsADivisionByZeroInEveryLocale)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const char* text : {"0", " 0.0 ", "-0", "0e5"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(StillSecondsText(text, QLocale::c()), DivisionByZeroError);
+        EXPECT_THROW(StillSecondsText(text, german), DivisionByZeroError);
+    }
+    EXPECT_THROW(StillSecondsText("0,0", german), DivisionByZeroError);
+    EXPECT_FALSE(StillSecondsText("0,0", QLocale::c()).has_value());  // no number at all here
+    try {
+        Slideshow({"/a.gif"}, "0", "/out/");
+        FAIL() << "no error";
+    } catch (const DivisionByZeroError& e) {
+        EXPECT_EQ(e.description(), "Division by zero");
+    }
+}
+
+TEST(DelayRate, TheRefusalNamesTheRangeInTheLocalesDecimalMark)
+{
+    const QString english = "The delay must be a number of seconds from 0.01 to 86400, for example 0.5.";
+    EXPECT_EQ(DelayProblemText(QLocale::c()), english);
+    EXPECT_EQ(DelayProblemText(QLocale(QLocale::English, QLocale::UnitedStates)), english);
+    EXPECT_EQ(DelayProblemText(QLocale(QLocale::German, QLocale::Germany)),
+              "The delay must be a number of seconds from 0,01 to 86400, for example 0,5.");
 }
 
 TEST(DelayRate, CommaLocaleStillWritesAPoint)
@@ -155,17 +213,10 @@ TEST(DelayRate, CommaLocaleStillWritesAPoint)
     const std::string restore = previous ? previous : "C";
     std::setlocale(LC_ALL, "de_DE.UTF-8");  // may be missing; QLocale covers Qt's side
 
-    EXPECT_EQ(RateText("2"), "0.5");
-    EXPECT_EQ(RateText("3"), "0.333333333333333");
-    EXPECT_DOUBLE_EQ(ReadDelayValue("0.25"), 0.25);
-    EXPECT_EQ(PlanManyToOne({"/a.gif"}, "0.5", "/o", kApp).arguments.at(1), "0.5");
-    // The comma the delay box accepts here is a decimal point for the rate too.
-    EXPECT_EQ(RateText("0,5"), "2");
-    EXPECT_EQ(RateText("2,5"), "0.4");
-    EXPECT_EQ(RateText("1.000,5"), FormatRate(1 / 1000.5));
-    EXPECT_EQ(RateText(" 0 , 2 5 x"), "4");  // not numeric: still its leading number
-    EXPECT_EQ(PlanManyToOne({"/a.gif"}, "0,5", "/o", kApp).arguments.at(1), "0.5");
-    EXPECT_EQ(StillSecondsText("2,5"), "2.5");
+    EXPECT_EQ(Slideshow({"/a.gif"}, "0.5", "/o").arguments.at(1), "0.5");
+    EXPECT_EQ(Slideshow({"/a.gif"}, "0,5", "/o").arguments.at(1), "0.5");
+    EXPECT_EQ(StillSecondsText("1/3"), std::nullopt);
+    EXPECT_EQ(StillSecondsText("0,333333333333333333"), "0.333333333333333");
 
     std::setlocale(LC_ALL, restore.c_str());
     QLocale::setDefault(saved);

@@ -143,6 +143,31 @@ TEST_F(ConversionRunTest, ZeroDelayIsReportedAtStep128AndTheRunStillEnds)
     EXPECT_EQ(progress.back(), 0.0);
 }
 
+TEST_F(ConversionRunTest, ADelayTheConverterCannotTakeIsRefusedBeforeItStarts)
+{
+    const QLocale saved;
+    options.mode = ConversionMode::ManyToOne;
+    Queue({"/q/a.gif"});
+    const auto startWith = [&](const QLocale& locale, const QStringList& delays) {
+        QLocale::setDefault(locale);
+        for (const QString& delay : delays) {
+            options.delay = delay;
+            run.Start();
+        }
+        QLocale::setDefault(saved);
+    };
+    startWith(QLocale::c(), {"abc", "3 s", "2,5", "-3", "0.001"});
+    startWith(QLocale(QLocale::German, QLocale::Germany), {"1.000", "99999999"});  // 1.000: one or a thousand
+    const QString c =
+        "Conversion failed.\n\nThe delay must be a number of seconds from 0.01 to 86400, for example 0.5.";
+    const QString de =
+        "Conversion failed.\n\nThe delay must be a number of seconds from 0,01 to 86400, for example 0,5.";
+    EXPECT_EQ(MessageTexts(), (QStringList{c, c, c, c, c, de, de}));
+    EXPECT_TRUE(ConverterRuns().isEmpty());
+    EXPECT_EQ(pointer.Get(), Pointer::Default);
+    EXPECT_EQ(progress.back(), 0.0);
+}
+
 TEST_F(ConversionRunTest, OneToOneShowsTheResultBeforeTheReset)
 {
     ScopedEnv write("FAKE_TOOL_WRITE", "1");
@@ -351,6 +376,20 @@ TEST_F(ConversionRunTest, TheCommaADelayBoxAcceptsIsTheDelayTheConverterGets)
     QLocale::setDefault(saved);
     const QString rest = "\t--summary\t-o\t" + Slash("output.swf") + "\t--keep-going\t--files0-from\t-";
     EXPECT_EQ(ConverterRuns(), (QStringList{"--still\t0.5\t--fit\t800x600" + rest, "--still\t2.5\t--fit\t800x600" + rest}));
+}
+
+TEST_F(ConversionRunTest, PlayOnceAsksTheConverterForOnePlayOfTheSlideshowOnly)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    options.values["Check2"] = 1;
+    Queue({"/q/a.gif"});
+    for (ConversionMode mode : {ConversionMode::ManyToOne, ConversionMode::OneToOne}) {
+        options.mode = mode;
+        run.Start();
+    }
+    EXPECT_EQ(ConverterRuns(), (QStringList{"--still\t1\t--center\t-l\t1\t--summary\t-o\t" + Slash("output.swf")
+                                                + "\t--keep-going\t--files0-from\t-",
+                                            "-o\t" + Slash("a.swf") + "\t--\t/q/a.gif"}));
 }
 
 TEST_F(ConversionRunTest, EntriesRemovedDuringAWaitAreNeitherConvertedNorCounted)

@@ -124,6 +124,60 @@ TEST_F(LongRunTest, SeveralConvertersRunAtOnceAndEverythingElseStaysAsInOneAtATi
     EXPECT_EQ(Started().size(), 7);  // six entries and the nested run
 }
 
+TEST_F(LongRunTest, EntriesRemovedOrAddedDuringTheRunShiftNoOtherEntryOut)
+{
+    options.mode = ConversionMode::OneToOne;
+    Queue({"/q/a.gif", "/q/b_wait.gif", "/q/c.gif", "/q/d.gif"});
+    ScopedEnv wait("FAKE_TOOL_WAIT_FOR", app.file("go").toLocal8Bit());
+    ScopedEnv slow("FAKE_TOOL_WAIT_MATCH", "wait");
+    // While b converts: "Clear Selected" on the finished a, and one more file.
+    WhenStarted(2, [&] {
+        queue.RemoveAt(1);
+        queue.Append("/q/e.gif");
+        app.write("go");
+    });
+    run.Start();
+    EXPECT_EQ(ConverterInputs(), (QStringList{"/q/a.gif", "/q/b_wait.gif", "/q/c.gif", "/q/d.gif", "/q/e.gif"}));
+    for (const char* name : {"a.swf", "b_wait.swf", "c.swf", "d.swf", "e.swf"})
+        EXPECT_TRUE(QFile::exists(Slash(name))) << name;
+    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nOutput SWF files are located in " + out.path() + "/"});
+}
+
+TEST_F(LongRunTest, AStoppedRunStartedAgainWithSkipMakesExactlyWhatIsMissing)
+{
+    options.mode = ConversionMode::OneToOne;
+    Queue({"/q/1/banner.gif", "/q/2/banner.gif", "/q/slow/banner.gif", "/q/x/a.gif", "/q/4/banner.gif"});
+    {
+        ScopedEnv wait("FAKE_TOOL_WAIT_FOR", app.file("never").toLocal8Bit());
+        ScopedEnv slow("FAKE_TOOL_WAIT_MATCH", "slow");
+        WhenStarted(3, [&] { control.Stop(); });
+        run.Start();
+    }
+    EXPECT_TRUE(QFile::exists(Slash("banner-2.swf")));
+    EXPECT_FALSE(QFile::exists(Slash("banner-3.swf")));
+    options.ifExists = ExistingOutput::Skip;
+    run.Start();
+    run.Start();  // nothing is missing now
+    const QStringList runs = ConverterRuns();
+    ASSERT_EQ(runs.size(), 6);
+    EXPECT_TRUE(runs[3].startsWith("-o\t" + Slash("banner-3.swf")));
+    EXPECT_TRUE(runs[4].startsWith("-o\t" + Slash("a.swf")));
+    EXPECT_TRUE(runs[5].startsWith("-o\t" + Slash("banner-4.swf")));
+    const QString folder = "Done.\n\nOutput SWF files are located in " + out.path() + "/\n\n";
+    EXPECT_EQ(MessageTexts(),
+              (QStringList{"Stopped.\n\n2 of 5 files were converted before the stop.\n\n"
+                           "1 file was saved under a new name, since theirs was taken:\n"
+                           "/q/2/banner.gif (as banner-2.swf)",
+                           folder + "2 files were saved under a new name, since theirs was taken:\n"
+                                    "/q/slow/banner.gif (as banner-3.swf)\n/q/4/banner.gif (as banner-4.swf)\n\n"
+                                    "2 files were skipped, since their output exists:\n"
+                                    "/q/1/banner.gif (banner.swf exists)\n/q/2/banner.gif (banner-2.swf exists)",
+                           folder + "5 files were skipped, since their output exists:\n"
+                                    "/q/1/banner.gif (banner.swf exists)\n/q/2/banner.gif (banner-2.swf exists)\n"
+                                    "/q/slow/banner.gif (banner-3.swf exists)\n/q/x/a.gif (a.swf exists)\n"
+                                    "/q/4/banner.gif (banner-4.swf exists)"}));
+}
+
 TEST_F(LongRunTest, TheBarCountsEntriesAndOnceItCanTellSaysTheTimeLeft)
 {
     options.mode = ConversionMode::OneToOne;

@@ -33,8 +33,11 @@ TEST(OutputNames, ARunNeverGivesOneFileTwiceHoweverItIsSpelled)
     const auto skip = names.Take("/out/c.swf", ExistingOutput::Skip);
     EXPECT_TRUE(skip.path.isEmpty());
     EXPECT_EQ(skip.existing, "/out/c.swf");
-    // A skipped name is not claimed: it stays the user's file.
-    EXPECT_EQ(names.Take("/out/c.swf", ExistingOutput::Replace).path, "/out/c.swf");
+    // A skipped name is this run's too: the next entry of that name is
+    // judged by the next number, as a run that converted both would name it.
+    const auto next = names.Take("/out/c.swf", ExistingOutput::Skip);
+    EXPECT_EQ(next.path, "/out/c-2.swf");
+    EXPECT_TRUE(next.numbered);
 }
 
 }  // namespace

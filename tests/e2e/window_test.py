@@ -13,7 +13,9 @@ accessibility tree (gpdrive.py).
    records).
 3. Options > Show Options Tab; a click on "many to one"; "Start Converting"
    on the toolbar; the message must read "Done. SWF file created:
-   .../output.swf"; OK.
+   .../output.swf"; its link, reached with Tab and followed with Return,
+   must open the output folder (no file manager on the private bus to
+   select the movie in); OK.
 4. "Clear List"; the samples loaded again; every row but spinning-star.gif
    removed (click on the row, Delete); one to one chosen on the options tab;
    Start; the message must name the output folder; OK.
@@ -93,11 +95,12 @@ def choose_mode(s, button, other, key, settings_key, other_key):
     log(f"{key} selected")
 
 
-def start_and_confirm(s, prefix, named_path, summary=None):
+def start_and_confirm(s, prefix, named_path, summary=None, link_opens=None):
     """Starts the conversion and waits for the result message: prefix, then
     a path that names named_path (the program joins the folder text, which
     ends with "/", and the file name with one more "/"; either is fine),
-    then the movie's summary line when one is given."""
+    then the movie's summary line when one is given. With link_opens, the
+    message's link must open that folder."""
     started = time.time()
     s.click(s.a11y.find("push button", "Start Converting"))
     box = s.message_box(CONVERSION_TIMEOUT)
@@ -106,6 +109,10 @@ def start_and_confirm(s, prefix, named_path, summary=None):
           and line == (summary or ""),
           f"result message {box.text!r}, expected {prefix!r} and {named_path}")
     check(list(box.buttons) == ["OK"], f"buttons of the result message: {list(box.buttons)}")
+    if link_opens:
+        s.key("Tab", "Return")
+        folder = "file://" + os.path.normpath(link_opens)
+        wait_for("the message's link to open the folder", lambda: folder in opened(s), 30)
     s.click(box.buttons["OK"])
     s.wait_message_box_closed()
     return started
@@ -154,9 +161,9 @@ def drive(s, work):
     movie = os.path.join(out, "output.swf")
     # The nine samples: the stage of the largest, 8 stills of 0.2 s and 12
     # pictures of 0.08 s make 2.56 s.
-    started = start_and_confirm(s, "Done.\n\nSWF file created: ", movie, "240x160, 9 slides, 3 s")
+    started = start_and_confirm(s, "Done.\n\nSWF file created: ", movie, "240x160, 9 slides, 3 s", link_opens=out)
     check(os.path.isfile(movie) and os.path.getmtime(movie) >= started - 1, "output.swf was not written")
-    log("many to one: output.swf written, Done. message dismissed")
+    log("many to one: output.swf written, its link opened the folder, Done. message dismissed")
 
     s.click(s.a11y.find("push button", "Clear List"))
     wait_for("the list to empty", lambda: queue_texts(s) == [], 20)

@@ -177,7 +177,7 @@ TEST(FolderScan, ListsOrdinaryFilesAndLinksToThemButNoSpecialFiles)
     DropPaths(dropped, {dir.path()}, pump);
     EXPECT_EQ(dropped.Paths(), expected);
     FileList added;  // the folder command's walk
-    AppendFolderTree(added, dir.path() + '/', {QStringLiteral("*.gif"), true}, pump);
+    AppendFolderTree(added, dir.path() + '/', {{QStringLiteral("*.gif")}, true}, pump);
     EXPECT_EQ(added.Paths(), expected);
 }
 

@@ -53,6 +53,14 @@ TEST(AddFiles, SeveralFilesRefuseOnlyTheUnreadableOne)
     EXPECT_EQ(list.Count(), 5);
 }
 
+QStringList Relative(const FileList& list, const QString& root)
+{
+    QStringList out;
+    for (const QString& p : list.Paths())
+        out << (p.startsWith(root) ? p.mid(root.size()) : p);
+    return out;
+}
+
 TEST(AddFolder, QueuesMatchingFilesOfTheTreeBreadthFirst)
 {
     test::TempDir dir;
@@ -85,6 +93,34 @@ TEST(AddFolder, QueuesMatchingFilesOfTheTreeBreadthFirst)
     EXPECT_EQ(list.Count(), 2);
 }
 
+TEST(AddFolder, TakesTheFormsPeopleTypeAndSaysWhenNothingIsFound)
+{
+    test::TempDir dir;
+    for (const char* f : {"a.gif", "b.PNG", "c.webp", "d.jpg", "sub/e.GIF", "sub/~f.png"})
+        dir.write(f);
+    const QString r = dir.path();
+    const auto added = [&](const QString& answer) {
+        FileList list;
+        test::FakeDialogs dialogs;
+        PointerState pointer;
+        EventPump pump;
+        dialogs.inputAnswers << answer;
+        dialogs.folderAnswers << r;
+        AddFolder(list, dialogs, pointer, pump);
+        QStringList shown = Relative(list, r);
+        for (const auto& m : dialogs.messages)
+            shown << m.text;
+        return shown;
+    };
+    for (const char* gif : {".gif", "*.gif", "GIF", " *.Gif "})
+        EXPECT_EQ(added(gif), (QStringList{"/a.gif", "/sub/e.GIF"})) << gif;
+    EXPECT_EQ(added("gif, png webp"), (QStringList{"/a.gif", "/b.PNG", "/c.webp", "/sub/e.GIF"}));
+    EXPECT_EQ(added("gif,GIF .gif"), (QStringList{"/a.gif", "/sub/e.GIF"}));  // each file once
+    EXPECT_EQ(added("g?f"), (QStringList{"/a.gif", "/sub/e.GIF"}));           // a bare answer is still a wildcard
+    EXPECT_EQ(added("tif"), QStringList{"No files ending in .tif were found in " + r});
+    EXPECT_EQ(added("tif, .bmp *.svg"), QStringList{"No files ending in .tif, .bmp or .svg were found in " + r});
+}
+
 TEST(AddFolder, CancelAtEitherQuestionChangesNothing)
 {
     FileList list;
@@ -98,14 +134,6 @@ TEST(AddFolder, CancelAtEitherQuestionChangesNothing)
     EXPECT_EQ(dialogs.folderPrompts.size(), 1);
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(pointer.Get(), Pointer::Default);
-}
-
-QStringList Relative(const FileList& list, const QString& root)
-{
-    QStringList out;
-    for (const QString& p : list.Paths())
-        out << (p.startsWith(root) ? p.mid(root.size()) : p);
-    return out;
 }
 
 TEST(DropIntake, FilesAsTheyAreFoldersWalkedHiddenFoldersAsOneEntry)

@@ -130,6 +130,11 @@ TEST(Composite, DisposalTransparencyPalettesOffsetsAndClipping)
          GifBuilder(1, 1, kRgbw).Control(0, 10, 0, 6).Image(0, 0, 1, 1, Idx("0")).Finish(), {"."}},
         {"a file without its trailer still converts",
          GifBuilder(1, 1, kRgbw).Image(0, 0, 1, 1, Idx("1")).Finish(false), {"G"}},
+        {"without any colour table every index is transparent",
+         GifBuilder(2, 1).Image(0, 0, 2, 1, Idx("01"), {}, false, 2).Finish(), {".."}},
+        {"so a frame without one changes nothing",
+         GifBuilder(2, 1).Image(0, 0, 2, 1, Idx("01"), kRgbw).Image(0, 0, 1, 1, Idx("2"), {}, false, 2).Finish(),
+         {"RG", "RG"}},
     };
     for (const Case& c : cases) {
         const Converted r = ConvertInMemory({c.gif}, ForcedRate());
@@ -169,11 +174,8 @@ TEST(Composite, BrokenFilesFailWithAReason)
         {{'G', 'I', 'F'}, "not a GIF file"},
         {{'P', 'N', 'G', '8', '9', 'a', 0, 0}, NotAPicture()},
         {std::vector<std::uint8_t>(complete.begin(), complete.end() - 4), "truncated in frame 1"},
-        {GifBuilder(1, 1).Image(0, 0, 1, 1, Idx("0"), {}, false, 2).Finish(), "frame 1 has no colour table"},
         {GifBuilder(1, 1, kRgbw).Finish(), "contains no image"},
         {GifBuilder(65535, 65535, kRgbw).Finish(), "canvas of 65535\u00d765535 pixels exceeds the 100-megapixel limit"},
-        {GifBuilder(1, 1, kRgbw).Image(0, 0, 1, 1, Idx("0")).Raw({'!', 0xF9, 4, 0}).Finish(false),
-         "truncated after frame 1"},
         {GifBuilder(1, 1, kRgbw).Image(0, 0, 1, 1, Idx("0")).Raw({'G'}).Finish(), "unknown block after frame 1"},
     };
     for (const Broken& b : cases) {
@@ -181,10 +183,44 @@ TEST(Composite, BrokenFilesFailWithAReason)
         EXPECT_EQ(r.error, b.reason);
         EXPECT_TRUE(r.swf.empty());
     }
-    // The error counts frames: the second of two frames cut short.
-    auto two = GifBuilder(1, 1, kRgbw).Image(0, 0, 1, 1, Idx("0")).Image(0, 0, 1, 1, Idx("1")).Finish();
-    two.resize(two.size() - 3);
-    EXPECT_EQ(ConvertInMemory({two}).error, "truncated in frame 2");
+    // Only the two versions there are; decoders refuse the rest.
+    for (const char* version : {"GIF90a", "GIF89b", "GIF87A"}) {
+        auto gif = complete;
+        std::copy(version, version + 6, gif.begin());
+        EXPECT_EQ(ConvertInMemory({gif}).error, NotAPicture()) << version;
+    }
+}
+
+TEST(Composite, AFrameWithoutAnyColourTableIsNamedInAWarning)
+{
+    const auto gif = GifBuilder(1, 1).Image(0, 0, 1, 1, Idx("0"), {}, false, 2).Finish();
+    EXPECT_EQ(ConvertInMemory({gif}).warnings,
+              std::vector<std::string>{"in0.gif: warning: frame 1 has no colour table; its pixels are shown transparent"});
+}
+
+TEST(Composite, AFileCutShortConvertsOnceTheLastFrameHasAllItsPixels)
+{
+    // Frame 2's one pixel lies in the first of its two data bytes; the
+    // second holds only the last bit of the end code.
+    const auto gif = GifBuilder(1, 1, kRgbw).Image(0, 0, 1, 1, Idx("0")).Comment("x")
+                         .Image(0, 0, 1, 1, Idx("1")).Finish();
+    const std::string cut = "in0.gif: warning: truncated after the last frame's pixels; converted";
+    const std::string noTrailer = "in0.gif: warning: no trailer at the end of the file";
+    for (std::size_t lost = 1; lost <= 21; ++lost) {
+        // From the end: trailer, terminator, 2 data bytes, their length,
+        // the code size, the image descriptor (10), the comment (5).
+        const std::string outcome = lost <= 3 ? "RG" : lost <= 15 ? "truncated in frame 2" : "R";
+        const std::string warning = lost == 1 || lost == 16 || lost == 21 ? noTrailer : cut;
+        const Converted r =
+            ConvertInMemory({std::vector<std::uint8_t>(gif.begin(), gif.end() - static_cast<long>(lost))}, ForcedRate());
+        std::string got = r.error;
+        for (const std::string& frame : Frames(r))
+            got += frame;
+        EXPECT_EQ(got, outcome) << lost << " bytes lost";
+        if (r.error.empty()) {
+            EXPECT_EQ(r.warnings, std::vector<std::string>{warning}) << lost << " bytes lost";
+        }
+    }
 }
 
 TEST(Composite, DelaysSetTheRateAndHowLongEachPictureStays)

@@ -96,15 +96,53 @@ TEST(Jpeg, TooLargeIsRefusedBeforeAnythingIsDecoded)
     }
 }
 
-TEST(Jpeg, ACutOffFileFailsWhereverItIsCut)
+TEST(Jpeg, ACutOffFileFailsUnlessOnlyItsEndMarkerIsLost)
 {
-    const auto jpeg = WriteJpeg(20, 12, Card(20, 12), {90, true, 6});
-    for (std::size_t cut = 3; cut < jpeg.size(); ++cut) {
-        const Converted r =
-            ConvertInMemory({std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + static_cast<long>(cut))});
-        EXPECT_EQ(r.error.rfind("truncated", 0), 0u) << "cut at " << cut << ": " << r.error;
-        EXPECT_TRUE(r.swf.empty());
+    const std::string converted = "in0.gif: warning: truncated after the last frame's pixels; converted";
+    for (const bool progressive : {true, false}) {
+        const auto jpeg = WriteJpeg(20, 12, Card(20, 12), {90, progressive, 6});
+        for (std::size_t cut = 3; cut < jpeg.size(); ++cut) {
+            const Converted r =
+                ConvertInMemory({std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + static_cast<long>(cut))});
+            if (cut < jpeg.size() - 2) {
+                EXPECT_EQ(r.error.rfind("truncated", 0), 0u) << "cut at " << cut << ": " << r.error;
+                EXPECT_TRUE(r.swf.empty());
+                continue;
+            }
+            // Kept with its end marker again, as every player needs it.
+            ASSERT_EQ(r.error, "") << "cut at " << cut;
+            EXPECT_EQ(r.movie.jpegs, std::vector<std::vector<std::uint8_t>>{WithoutExif(jpeg)});
+            EXPECT_EQ(r.warnings, std::vector<std::string>{converted});
+        }
     }
+}
+
+TEST(Jpeg, AMotionJpegFrameGetsTheStandardTablesItLeavesOut)
+{
+    // libjpeg-turbo writes the standard tables, one DHT segment each,
+    // unless told to optimise them; a webcam leaves them out.
+    const auto jpeg = WriteJpeg(24, 16, Card(24, 16), {90});
+    std::vector<std::uint8_t> tables;
+    const auto frame = WithoutSegments(jpeg, 0xC4, &tables);
+    ASSERT_EQ(tables.size(), 2 * (29u + 179u));
+    const Converted r = ConvertInMemory({frame}, ForcedRate());
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.movie.jpegs.size(), 1u);
+    // The frame's own bytes and one segment of the same tables, before the
+    // scan; decoded as djpeg decodes the original.
+    std::vector<std::uint8_t> inserted;
+    EXPECT_EQ(WithoutSegments(r.movie.jpegs[0], 0xC4, &inserted), frame);
+    EXPECT_EQ(inserted, tables);
+    EXPECT_EQ(r.movie.frames, std::vector<std::vector<std::uint32_t>>{ReadJpeg(jpeg).px});
+    EXPECT_EQ(r.warnings, std::vector<std::string>{});
+
+    // Decoders know no standard table 2, nor any for progressive scans.
+    auto third = frame;
+    const std::uint8_t sos[] = {0xFF, 0xDA};
+    std::search(third.begin(), third.end(), std::begin(sos), std::end(sos))[6] = 0x22;
+    EXPECT_EQ(ConvertInMemory({third}).error, "corrupt image data: DC Huffman table 2 used before it is defined");
+    const auto progressive = WithoutSegments(WriteJpeg(24, 16, Card(24, 16), {90, true}), 0xC4);
+    EXPECT_EQ(ConvertInMemory({progressive}).error, "corrupt image data: DC Huffman table 0 used before it is defined");
 }
 
 TEST(Jpeg, AScanNamingATableBeyondTheFourIsCorrupt)

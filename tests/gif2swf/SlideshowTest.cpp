@@ -46,6 +46,10 @@ TEST(Slideshow, StillsAloneAreWhatAForcedRateMakes)
         ASSERT_EQ(still.error, "");
         EXPECT_EQ(still.swf, forced.swf) << seconds;
     }
+    // The longest still --still takes converts too, under one frame a second.
+    const Converted day = ConvertInMemory(stills, Still("86400"), false);
+    ASSERT_EQ(day.error, "");
+    EXPECT_LT(PlayMovie(day.swf).rate88, 256);
 }
 
 TEST(Slideshow, AnimationsKeepTheirSpeedBesideStills)

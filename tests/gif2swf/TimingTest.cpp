@@ -74,6 +74,11 @@ TEST(Timing, RefusesMoreThan65535Frames)
     const Timing t = ChooseTiming(std::vector<std::uint32_t>(40000, 3));
     EXPECT_GT(t.totalFrames, 0u);
     EXPECT_LE(t.totalFrames, 65535u);
+    // Two stills of a day each: under one frame a second, each within half a frame.
+    const Timing day = ChooseTiming({8640000, 8640000});
+    ASSERT_EQ(day.frames.size(), 2u);
+    EXPECT_LT(day.rate88, 256);
+    EXPECT_LE(std::abs(day.totalFrames * 256.0 / day.rate88 - 172800), 128.0 / day.rate88);
 }
 
 // Other formats' delays (an APNG's thirds of a second, WebP's

@@ -11,6 +11,7 @@
 //                         FAKE_TOOL_WAIT_MATCH, when that is set)
 //   FAKE_TOOL_PID_FILE    append the process id and a newline to this file
 //   FAKE_TOOL_STDERR      print this to standard error
+//   FAKE_TOOL_BYTEWISE    ... one byte at a time, a millisecond apart
 //   FAKE_TOOL_CRASH       abort() instead of exiting
 //   FAKE_TOOL_WRITE       write the file named after -o (content "FWS fake"),
 //                         like the real converter: a temporary file renamed
@@ -75,8 +76,14 @@ int main(int argc, char* argv[])
     }
     if (const char* ms = Env("FAKE_TOOL_SLEEP_MS"))
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ms)));
-    if (const char* text = Env("FAKE_TOOL_STDERR"))
-        std::fputs(text, stderr);
+    if (const char* text = Env("FAKE_TOOL_STDERR")) {
+        for (const char* p = text; Env("FAKE_TOOL_BYTEWISE") && *p; ++p) {
+            std::fputc(*p, stderr);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!Env("FAKE_TOOL_BYTEWISE"))
+            std::fputs(text, stderr);
+    }
     if (Env("FAKE_TOOL_CRASH"))
         std::abort();
 
@@ -92,7 +99,7 @@ int main(int argc, char* argv[])
                 std::ifstream in(list, std::ios::binary);
                 ReadNames(in, inputs);
             }
-        } else if ((args[i] == "-o" || args[i] == "-r" || args[i] == "--still" || args[i] == "--fit")
+        } else if ((args[i] == "-o" || args[i] == "-r" || args[i] == "--still" || args[i] == "--fit" || args[i] == "-l")
                    && i + 1 < args.size()) {
             if (args[i] == "-o")
                 output = args[i + 1];

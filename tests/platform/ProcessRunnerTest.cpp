@@ -33,8 +33,6 @@ TEST(ProcessRunner, ExitCodesPassThrough)
         EXPECT_TRUE(r.started);
         EXPECT_EQ(r.exitCode, QByteArray(code).toInt());
     }
-    ScopedEnv exit("FAKE_TOOL_EXIT", "3");
-    EXPECT_EQ(RunAndWait(QStringLiteral("\"%1\" a b").arg(GP_FAKE_TOOL), 0), 3);
 }
 
 TEST(ProcessRunner, MissingProgramFailsAtOnceWithANegativeCode)
@@ -44,8 +42,6 @@ TEST(ProcessRunner, MissingProgramFailsAtOnceWithANegativeCode)
     EXPECT_LT(r.exitCode, 0);
     EXPECT_EQ(r.exitCode, StartFailureCode(ENOENT));
     EXPECT_EQ(StartFailureCode(2), -2147221504 + 2);
-    EXPECT_LT(RunAndWait(""), 0);
-    EXPECT_LT(RunAndWait("\"/nonexistent/gif2swf\" -o x"), 0);
 }
 
 TEST(ProcessRunner, OddPathsReachTheChildAsSingleArguments)
@@ -54,7 +50,7 @@ TEST(ProcessRunner, OddPathsReachTheChildAsSingleArguments)
     const QString argvFile = dir.file("argv");
     ScopedEnv record("FAKE_TOOL_ARGV_FILE", argvFile.toLocal8Bit());
     const QString odd = QStringLiteral("-o \"quoted\" with blanks/Ünïcødé.gif");
-    RunProgram(GP_FAKE_TOOL, {"-o", dir.path() + "/out put//Ünïcødé.swf", "--", odd}, kHiddenWindowStyle);
+    RunProgram(GP_FAKE_TOOL, {"-o", dir.path() + "/out put//Ünïcødé.swf", "--", odd});
     const QStringList got = ReadNulEnded(argvFile);
     ASSERT_EQ(got.size(), 4);
     EXPECT_EQ(got.at(3), odd);
@@ -102,7 +98,7 @@ TEST(ProcessRunner, MegabytesOnStandardInputArriveWholeWhileTheWindowLives)
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(0);
-    const RunResult r = RunProgram(GP_FAKE_TOOL, {"--files0-from", "-"}, std::nullopt, list);
+    const RunResult r = RunProgram(GP_FAKE_TOOL, {"--files0-from", "-"}, list);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.errorOutput, "still heard\n");
     EXPECT_EQ(ReadNulEnded(inputsFile), names);
@@ -110,27 +106,19 @@ TEST(ProcessRunner, MegabytesOnStandardInputArriveWholeWhileTheWindowLives)
 
     // A program that never reads its input ends as usual; the rest is dropped.
     ScopedEnv exit("FAKE_TOOL_EXIT", "3");
-    const RunResult ignored = RunProgram(GP_FAKE_TOOL, {}, std::nullopt, list);
+    const RunResult ignored = RunProgram(GP_FAKE_TOOL, {}, list);
     EXPECT_TRUE(ignored.started);
     EXPECT_EQ(ignored.exitCode, 3);
     EXPECT_EQ(ignored.errorOutput, "still heard\n");
 }
 
-TEST(ProcessRunner, CommandLineTextSplitsAtBlanksOutsideQuotes)
+TEST(ProcessRunner, StandardErrorIsDecodedInWholeLines)
 {
-    EXPECT_EQ(SplitCommandLine(R"("/a b/gif2swf" -r 0.5 "/p/x y.gif" "/p/z.gif"  -o "/o//output.swf")"),
-              (QStringList{"/a b/gif2swf", "-r", "0.5", "/p/x y.gif", "/p/z.gif", "-o", "/o//output.swf"}));
-    EXPECT_EQ(SplitCommandLine(R"(a "" b)"), (QStringList{"a", "", "b"}));
-    EXPECT_TRUE(SplitCommandLine("   ").isEmpty());
-}
-
-TEST(ProcessRunner, WindowStylesOutsideTheRangeMeanMinimizedWithoutFocus)
-{
-    EXPECT_EQ(NormaliseWindowStyle(std::nullopt), 6);
-    EXPECT_EQ(NormaliseWindowStyle(7), 6);
-    EXPECT_EQ(NormaliseWindowStyle(-1), 6);
-    EXPECT_EQ(NormaliseWindowStyle(0), 0);
-    EXPECT_EQ(NormaliseWindowStyle(5), 5);
+    // A byte at a time: every letter of two bytes arrives in two reads.
+    ScopedEnv text("FAKE_TOOL_STDERR", "gif2swf: /q/Gr\u00f6\u00dfe \u00e9t\u00e9.gif: not a GIF file\n\u00e9nd");
+    ScopedEnv bytewise("FAKE_TOOL_BYTEWISE", "1");
+    EXPECT_EQ(RunProgram(GP_FAKE_TOOL, {}).errorOutput,
+              QStringLiteral("gif2swf: /q/Gr\u00f6\u00dfe \u00e9t\u00e9.gif: not a GIF file\n\u00e9nd"));
 }
 
 TEST(ProcessRunner, WindowEventsRunDuringTheWait)

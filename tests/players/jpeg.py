@@ -7,8 +7,10 @@ and AwayFL, frame by frame against libjpeg-turbo's djpeg.
 Without --all: one many-to-one movie (gif2swf -r 5) of six corpus files
 covering baseline and progressive coding, greyscale, an EXIF turn, an EXIF
 mirror with a colour profile other than sRGB, and a CMYK picture (decoded
-and stored lossless). With --all: one movie per valid corpus file that
-converts, and a summary.
+and stored lossless), and one of files made here as the world has them: a
+Motion-JPEG frame (no Huffman tables: the standard ones are written in)
+and a baseline and a progressive photo that lack only their end marker.
+With --all: one movie per valid corpus file that converts, and a summary.
 
 A JPEG kept as it is reaches each player undecoded, and the player's own
 decoder (the image-rs crate's in Ruffle, Chromium's libjpeg-turbo in
@@ -161,6 +163,35 @@ def judge(name, shots, frames, lossless):
     return ok, worst
 
 
+def as_found(folder):
+    """Writes the files made here (Pillow, libjpeg's standard tables unless
+    optimised); returns their paths."""
+    from PIL import Image
+    card = Image.new("RGB", (64, 48))
+    card.putdata([(x * 4, y * 5, (x + y) * 2) for y in range(48) for x in range(64)])
+    files = {}
+    for name, progressive in (("frame", False), ("cut", False), ("cut-progressive", True)):
+        path = os.path.join(folder, name + ".jpg")
+        card.save(path, quality=90, progressive=progressive)
+        with open(path, "rb") as f:
+            files[path] = f.read()
+    frame, cut, progressive = files
+    # A webcam's frame: every DHT segment (libjpeg writes them before the scan) left out.
+    data, pos, out = files[frame], 2, bytearray(files[frame][:2])
+    while data[pos + 1] != 0xDA:
+        end = pos + 2 + int.from_bytes(data[pos + 2:pos + 4], "big")
+        if data[pos + 1] != 0xC4:
+            out += data[pos:end]
+        pos = end
+    files[frame] = bytes(out + data[pos:])
+    files[cut] = files[cut][:-2]
+    files[progressive] = files[progressive][:-1]
+    for path, data in files.items():
+        with open(path, "wb") as f:
+            f.write(data)
+    return list(files)
+
+
 def check_movie(players, converter, files, name, work):
     out = os.path.join(work, name)
     shutil.rmtree(out, ignore_errors=True)
@@ -206,8 +237,13 @@ def main():
     players = playercheck.Players(a.shared, a.work)
     if not a.all:
         ok, _ = check_movie(players, a.converter, [os.path.join(corpus, f) for f in SAMPLE], "jpeg-sample", a.work)
+        made = os.path.join(a.work, "jpeg-made")
+        shutil.rmtree(made, ignore_errors=True)
+        os.makedirs(made)
+        found, _ = check_movie(players, a.converter, as_found(made), "jpeg-as-found", a.work)
         print("jpeg player check:", "PASS" if ok else "FAIL")
-        return 0 if ok else 1
+        print("jpeg player check (as found):", "PASS" if found else "FAIL")
+        return 0 if ok and found else 1
     names = sorted(f for f in os.listdir(corpus) if f.lower().endswith((".jpg", ".jpeg")))
     passed, failed, refused, worst = [], [], [], {}
     for f in names:

@@ -20,6 +20,11 @@ JPEG) decode of the input:
   SMOOTH_MAX per channel with at most SMOOTH_SHARE of the pixels off by
   more than 8.
 - tiles: a 4097x4097 lossless picture at 1:1, split into tiles. Exact.
+- play once: three stills with the options the window passes when "Play
+  the slideshow once, then stop" is ticked (-l 1), played three frames
+  past the end: each player must still show the last slide, and the same
+  movie without -l must start over (so the check can tell the two apart).
+  Exact.
 With --all also a 6000x4000 JPEG (djpeg's decode; the JPEG rule of
 jpeg.py, since players decode each tile themselves) and a 300x17700 strip.
 The checkers take stages of up to 4096 px a side, so a movie with a larger
@@ -250,6 +255,46 @@ def big_photo(players, converter, work):
     return ok and good
 
 
+def shown_frames(players, movie, frames, out):
+    """What each player shows at `frames` (1-based, past the end too), as
+    {player: [RGB picture per frame]}. AwayFL steps frames through its API,
+    Ruffle by the clock."""
+    shown = {}
+    listed = ",".join(str(k) for k in frames)
+    for player, tool in (("Ruffle", players.swfcheck), ("AwayFL", players.awaycheck)):
+        folder = os.path.join(out, player.lower())
+        run = subprocess.run(["node", os.path.join(tool, "render.mjs"), movie, "--out", folder,
+                              "--frames", listed, "--wmode", "opaque"], capture_output=True, text=True)
+        if run.returncode != 0:
+            raise RuntimeError(f"{player} could not play {movie}: {run.stderr.strip()}")
+        shown[player] = []
+        for k in frames:
+            with Image.open(os.path.join(folder, f"frame{k:03d}.png")) as im:
+                shown[player].append(im.convert("RGB"))
+    return shown
+
+
+def play_once(players, converter, work):
+    out = fresh(work, "slides-play-once")
+    slides = [noise(40, 30, 20 + k) for k in range(3)]
+    inputs = []
+    for k, slide in enumerate(slides):
+        inputs.append(os.path.join(out, f"{k}.png"))
+        slide.save(inputs[-1])
+    frames = list(range(1, 7))
+    ok = True
+    for loop, args, want in (("once", ["-l", "1"], [0, 1, 2, 2, 2, 2]), ("looping", [], [0, 1, 2, 0, 1, 2])):
+        movie = convert(converter, out, ["--still", "0.5", "--center"] + args, inputs)
+        for player, pictures in shown_frames(players, movie, frames, os.path.join(out, loop)).items():
+            wrong = [k for k, picture, slide in zip(frames, pictures, want)
+                     if ImageChops.difference(picture, slides[slide]).getbbox() is not None]
+            good = not wrong
+            ok = ok and good
+            print(f"slides-play-once: {player} {loop}: frames 1 to {frames[-1]} show slides "
+                  f"{[w + 1 for w in want]}: {'ok' if good else f'FAIL at frames {wrong}'}")
+    return ok
+
+
 def main():
     a = playercheck.parse_args(__doc__)
     corpus = os.path.join(a.shared, "testdata", "jpeg", "valid")
@@ -271,7 +316,7 @@ def main():
     global PHOTO
     PHOTO = os.path.join(corpus, "ljt-testorig.jpg")
     players = playercheck.Players(a.shared, os.path.abspath(a.work))
-    checks = [centred, pixel_art, photos, lambda p, c, w: tiles(p, c, w, 4097, 4097, "slides-tiles-4097")]
+    checks = [centred, pixel_art, photos, lambda p, c, w: tiles(p, c, w, 4097, 4097, "slides-tiles-4097"), play_once]
     if a.all:
         checks += [big_photo, lambda p, c, w: tiles(p, c, w, 300, 17700, "slides-tiles-strip")]
     ok = True

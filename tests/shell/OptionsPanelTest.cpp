@@ -1,3 +1,5 @@
+#include "conversion/DescribedOptions.h"
+#include "conversion/SlideSize.h"
 #include "filelist/FileList.h"
 #include "filelist/ListView.h"
 #include "platform/PathUtils.h"
@@ -9,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -100,19 +103,19 @@ TEST_F(OptionsPanelTest, WhatToDoWithExistingOutputsIsSavedAndRestored)
     {
         OptionsPanel panel(store, dialogs_);
         panel.Restore();
-        EXPECT_EQ(panel.IfOutputExists(), ExistingOutput::Replace);  // as every run did before
+        EXPECT_EQ(IfOutputExists(panel), ExistingOutput::Replace);  // as every run did before
         EXPECT_EQ(panel.Combo1()->currentText(), "Replace it");
         panel.show();
         panel.Combo1()->setFocus();
         QTest::keyClick(panel.Combo1(), Qt::Key_Down);
-        EXPECT_EQ(panel.IfOutputExists(), ExistingOutput::KeepBoth);
+        EXPECT_EQ(IfOutputExists(panel), ExistingOutput::KeepBoth);
         EXPECT_EQ(OnDisk("Combo1"), "1");
         QTest::keyClick(panel.Combo1(), Qt::Key_Down);
         EXPECT_EQ(OnDisk("Combo1"), "2");
     }
     OptionsPanel next(store, dialogs_);
     next.Restore();
-    EXPECT_EQ(next.IfOutputExists(), ExistingOutput::Skip);
+    EXPECT_EQ(IfOutputExists(next), ExistingOutput::Skip);
     EXPECT_EQ(next.Combo1()->currentText(), "Skip the file");
     // After the player button in the tab order, then the slide size.
     const auto nextTabStop = [](QWidget* w) {
@@ -131,7 +134,7 @@ TEST_F(OptionsPanelTest, SlideSizeIsSavedAndRestored)
     {
         OptionsPanel panel(store, dialogs_);
         panel.Restore();
-        EXPECT_EQ(panel.Slides(), SlideSize{});  // the largest picture
+        EXPECT_EQ(SlideSizeAt(panel.Value(kSlideSize)), SlideSize{});  // the largest picture
         EXPECT_EQ(panel.Combo2()->currentText(), "Largest picture");
         panel.show();
         panel.Combo2()->setFocus();
@@ -142,8 +145,37 @@ TEST_F(OptionsPanelTest, SlideSizeIsSavedAndRestored)
     }
     OptionsPanel next(store, dialogs_);
     next.Restore();
-    EXPECT_EQ(next.Slides(), (SlideSize{1280, 720}));
+    EXPECT_EQ(SlideSizeAt(next.Value(kSlideSize)), (SlideSize{1280, 720}));
     EXPECT_EQ(next.Combo2()->currentText(), "1280 x 720");
+}
+
+TEST_F(OptionsPanelTest, PlayOnceIsUntickedAtFirstAndSavedAndRestoredAsTruth)
+{
+    SettingsStore store(path_);
+    {
+        OptionsPanel panel(store, dialogs_);
+        panel.Restore();
+        auto* box = panel.findChild<QCheckBox*>("Check2");
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isChecked());  // the slideshow loops, as it always did
+        EXPECT_EQ(box->text(), "Play the slideshow once, then stop (many to one)");
+        const auto nextTabStop = [](QWidget* w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        EXPECT_EQ(nextTabStop(panel.Combo2()), box);
+        panel.show();
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_EQ(OnDisk("Check2"), "True");
+    }
+    OptionsPanel next(store, dialogs_);
+    next.Restore();
+    EXPECT_TRUE(next.findChild<QCheckBox*>("Check2")->isChecked());
+    Store("Check2", "no");  // unreadable: the default
+    next.Restore();
+    EXPECT_FALSE(next.findChild<QCheckBox*>("Check2")->isChecked());
 }
 
 TEST_F(OptionsPanelTest, EveryKeystrokeAndEveryFolderChangeIsSaved)

@@ -1,6 +1,7 @@
 #include "platform/PathUtils.h"
 #include "platform/SettingsFile.h"
 #include "conversion/NumericText.h"
+#include "conversion/SlideSize.h"
 #include "shell/SettingKeys.h"
 #include "shell/SettingsStore.h"
 #include "support/TempDir.h"
@@ -141,15 +142,15 @@ TEST(SettingsStore, ReadersConvertOrFallBackToTheDefault)
         {"0", ExistingOutput::Replace}, {"1", ExistingOutput::KeepBoth}, {"2", ExistingOutput::Skip},
         {"3", ExistingOutput::Replace}, {"-1", ExistingOutput::Replace}, {"skip", ExistingOutput::Replace}};
     for (const auto& [stored, choice] : existing) {
-        store.Save(setting::Combo1, stored);
-        EXPECT_EQ(ReadIfOutputExists(store), choice) << stored;
+        store.Save(kIfOutputExists.key, stored);
+        EXPECT_EQ(static_cast<ExistingOutput>(ReadOption(store, kIfOutputExists)), choice) << stored;
     }
 
     const std::pair<const char*, SlideSize> slides[] = {
         {"0", {}}, {"3", {1280, 720}}, {"4", {1920, 1080}}, {"5", {}}, {"big", {}}};
     for (const auto& [stored, size] : slides) {
-        store.Save(setting::Combo2, stored);
-        EXPECT_EQ(ReadSlideSize(store), size) << stored;
+        store.Save(kSlideSize.key, stored);
+        EXPECT_EQ(SlideSizeAt(ReadOption(store, kSlideSize)), size) << stored;
     }
 
     store.Save(setting::Delay, "abc");  // goes back into the box unchanged

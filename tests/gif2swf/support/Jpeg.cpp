@@ -128,20 +128,42 @@ std::vector<std::uint8_t> WriteJpeg(int width, int height, const std::vector<std
     return out;
 }
 
-std::vector<std::uint8_t> WithoutExif(const std::vector<std::uint8_t>& jpeg)
+namespace {
+
+// The file without the segments before its first scan that `drop` picks
+// (by marker and payload); their payloads go to `dropped`.
+template <typename Drop>
+std::vector<std::uint8_t> Dropping(const std::vector<std::uint8_t>& jpeg, const Drop& drop,
+                                   std::vector<std::uint8_t>* dropped = nullptr)
 {
     std::vector<std::uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
     std::size_t pos = 2;
     while (pos + 4 <= jpeg.size() && jpeg[pos] == 0xFF && jpeg[pos + 1] != 0xDA) {
         const std::size_t end = pos + 2 + (jpeg[pos + 2] << 8 | jpeg[pos + 3]);
         const auto payload = jpeg.begin() + static_cast<long>(pos) + 4;
-        const bool exif = jpeg[pos + 1] == 0xE1 && end >= pos + 10 && std::equal(payload, payload + 6, "Exif\0\0");
-        if (!exif)
+        if (!drop(jpeg[pos + 1], payload, end - pos - 4))
             out.insert(out.end(), jpeg.begin() + static_cast<long>(pos), jpeg.begin() + static_cast<long>(end));
+        else if (dropped != nullptr)
+            dropped->insert(dropped->end(), payload, jpeg.begin() + static_cast<long>(end));
         pos = end;
     }
     out.insert(out.end(), jpeg.begin() + static_cast<long>(std::min(pos, jpeg.size())), jpeg.end());
     return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WithoutExif(const std::vector<std::uint8_t>& jpeg)
+{
+    return Dropping(jpeg, [](std::uint8_t marker, auto payload, std::size_t size) {
+        return marker == 0xE1 && size >= 6 && std::equal(payload, payload + 6, "Exif\0\0");
+    });
+}
+
+std::vector<std::uint8_t> WithoutSegments(const std::vector<std::uint8_t>& jpeg, std::uint8_t marker,
+                                          std::vector<std::uint8_t>* payloads)
+{
+    return Dropping(jpeg, [marker](std::uint8_t m, auto, std::size_t) { return m == marker; }, payloads);
 }
 
 JpegImage Turned(const JpegImage& image, int orientation)

@@ -31,6 +31,11 @@ std::vector<std::uint8_t> WriteJpeg(int width, int height, const std::vector<std
 // The file without its EXIF segments before the first scan.
 std::vector<std::uint8_t> WithoutExif(const std::vector<std::uint8_t>& jpeg);
 
+// The file without its `marker` segments before the first scan; their
+// payloads, one after the other, go to `payloads`.
+std::vector<std::uint8_t> WithoutSegments(const std::vector<std::uint8_t>& jpeg, std::uint8_t marker,
+                                          std::vector<std::uint8_t>* payloads = nullptr);
+
 // `image` turned as EXIF orientation `orientation` says.
 JpegImage Turned(const JpegImage& image, int orientation);
 

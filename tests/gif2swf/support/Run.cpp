@@ -78,6 +78,11 @@ Running::Running(const RunSpec& spec) : watchdog_(spec.watchdogSeconds)
                                static_cast<rlim_t>(spec.fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (spec.addressSpaceLimit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(spec.addressSpaceLimit),
+                               static_cast<rlim_t>(spec.addressSpaceLimit)};
+            setrlimit(RLIMIT_AS, &limit);
+        }
         if (chdir(spec.folder.c_str()) != 0)
             _exit(126);
         execv(argv[0], argv.data());

@@ -18,6 +18,7 @@ struct RunSpec {
     std::optional<std::string> input;  // written to standard input, then closed
     int stderrFd = -1;                 // else standard error is captured
     long fileSizeLimit = -1;           // RLIMIT_FSIZE in bytes, -1: none
+    long addressSpaceLimit = -1;       // RLIMIT_AS in bytes (prlimit --as), -1: none
     double watchdogSeconds = 300;
 };
 
