@@ -55,6 +55,22 @@
 
 (* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
     </message>
+    <message>
+        <source>No files were found in %1</source>
+        <extracomment>After Add Folder found no file at all; %1 is the folder.</extracomment>
+        <translation>Aucun fichier n&apos;a été trouvé dans %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last of several file endings</comment>
+        <extracomment>%1 is a list of file endings the user typed, as &quot;.gif, .png&quot;, %2 the last one, as &quot;.jpg&quot;.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>No files ending in %1 were found in %2</source>
+        <extracomment>After Add Folder found no file with the endings the user typed; %1 is the endings, as &quot;.gif&quot; or &quot;.gif or .png&quot;, %2 the folder.</extracomment>
+        <translation>Aucun fichier portant l&apos;extension %1 n&apos;a été trouvé dans %2</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -227,6 +243,11 @@
         <source>Must be numeric entry.</source>
         <extracomment>Shown when the delay box is left with a text that is not a number.</extracomment>
         <translation>La valeur doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>Play the slideshow once, then stop (many to one)</source>
+        <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
+        <translation>Lire le diaporama une fois, puis s&apos;arrêter (plusieurs vers un)</translation>
     </message>
 </context>
 <context>
@@ -417,6 +438,16 @@
             <numerusform>et %Ln autre</numerusform>
             <numerusform>et %Ln autres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened.</source>
+        <extracomment>After the link in the final message was clicked and the desktop could not show the movie&apos;s folder; %1 is the folder.</extracomment>
+        <translation>Impossible d&apos;ouvrir le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
+        <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
+        <translation>Le délai doit être un nombre de secondes compris entre %1 et %2, par exemple %3.</translation>
     </message>
 </context>
 <context>

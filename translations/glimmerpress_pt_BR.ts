@@ -55,6 +55,22 @@
 
 (* para todos os arquivos, txt para todos os arquivos txt, doc para todos os arquivos doc etc.)</translation>
     </message>
+    <message>
+        <source>No files were found in %1</source>
+        <extracomment>After Add Folder found no file at all; %1 is the folder.</extracomment>
+        <translation>Nenhum arquivo foi encontrado em %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last of several file endings</comment>
+        <extracomment>%1 is a list of file endings the user typed, as &quot;.gif, .png&quot;, %2 the last one, as &quot;.jpg&quot;.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>No files ending in %1 were found in %2</source>
+        <extracomment>After Add Folder found no file with the endings the user typed; %1 is the endings, as &quot;.gif&quot; or &quot;.gif or .png&quot;, %2 the folder.</extracomment>
+        <translation>Nenhum arquivo com a extensão %1 foi encontrado em %2</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -227,6 +243,11 @@
         <source>Must be numeric entry.</source>
         <extracomment>Shown when the delay box is left with a text that is not a number.</extracomment>
         <translation>O valor deve ser numérico.</translation>
+    </message>
+    <message>
+        <source>Play the slideshow once, then stop (many to one)</source>
+        <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
+        <translation>Reproduzir a apresentação uma vez e depois parar (vários para um)</translation>
     </message>
 </context>
 <context>
@@ -417,6 +438,16 @@
             <numerusform>e mais %Ln</numerusform>
             <numerusform>e mais %Ln</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened.</source>
+        <extracomment>After the link in the final message was clicked and the desktop could not show the movie&apos;s folder; %1 is the folder.</extracomment>
+        <translation>Não foi possível abrir a pasta %1.</translation>
+    </message>
+    <message>
+        <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
+        <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
+        <translation>O intervalo deve ser um número de segundos entre %1 e %2, por exemplo %3.</translation>
     </message>
 </context>
 <context>

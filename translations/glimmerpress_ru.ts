@@ -55,6 +55,22 @@
 
 (* — все файлы, txt — все файлы txt, doc — все файлы doc и т. д.)</translation>
     </message>
+    <message>
+        <source>No files were found in %1</source>
+        <extracomment>After Add Folder found no file at all; %1 is the folder.</extracomment>
+        <translation>В папке %1 не найдено ни одного файла</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last of several file endings</comment>
+        <extracomment>%1 is a list of file endings the user typed, as &quot;.gif, .png&quot;, %2 the last one, as &quot;.jpg&quot;.</extracomment>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>No files ending in %1 were found in %2</source>
+        <extracomment>After Add Folder found no file with the endings the user typed; %1 is the endings, as &quot;.gif&quot; or &quot;.gif or .png&quot;, %2 the folder.</extracomment>
+        <translation>В папке %2 не найдено файлов с расширением %1</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -227,6 +243,11 @@
         <source>Must be numeric entry.</source>
         <extracomment>Shown when the delay box is left with a text that is not a number.</extracomment>
         <translation>Введите число.</translation>
+    </message>
+    <message>
+        <source>Play the slideshow once, then stop (many to one)</source>
+        <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
+        <translation>Показать слайд-шоу один раз и остановить (многие в один)</translation>
     </message>
 </context>
 <context>
@@ -426,6 +447,16 @@
             <numerusform>и ещё %Ln</numerusform>
             <numerusform>и ещё %Ln</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened.</source>
+        <extracomment>After the link in the final message was clicked and the desktop could not show the movie&apos;s folder; %1 is the folder.</extracomment>
+        <translation>Не удалось открыть папку %1.</translation>
+    </message>
+    <message>
+        <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
+        <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
+        <translation>Задержка должна быть числом секунд от %1 до %2, например %3.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,22 @@
 
 （* 表示所有文件，txt 表示所有 txt 文件，doc 表示所有 doc 文件，依此类推）</translation>
     </message>
+    <message>
+        <source>No files were found in %1</source>
+        <extracomment>After Add Folder found no file at all; %1 is the folder.</extracomment>
+        <translation>文件夹 %1 中未找到任何文件</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last of several file endings</comment>
+        <extracomment>%1 is a list of file endings the user typed, as &quot;.gif, .png&quot;, %2 the last one, as &quot;.jpg&quot;.</extracomment>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>No files ending in %1 were found in %2</source>
+        <extracomment>After Add Folder found no file with the endings the user typed; %1 is the endings, as &quot;.gif&quot; or &quot;.gif or .png&quot;, %2 the folder.</extracomment>
+        <translation>文件夹 %2 中未找到扩展名为 %1 的文件</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -227,6 +243,11 @@
         <source>Must be numeric entry.</source>
         <extracomment>Shown when the delay box is left with a text that is not a number.</extracomment>
         <translation>必须输入数字。</translation>
+    </message>
+    <message>
+        <source>Play the slideshow once, then stop (many to one)</source>
+        <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
+        <translation>幻灯片只播放一次，然后停止（多对一）</translation>
     </message>
 </context>
 <context>
@@ -408,6 +429,16 @@
         <translation>
             <numerusform>另有 %Ln 个</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened.</source>
+        <extracomment>After the link in the final message was clicked and the desktop could not show the movie&apos;s folder; %1 is the folder.</extracomment>
+        <translation>无法打开文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
+        <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
+        <translation>间隔必须是 %1 到 %2 之间的秒数，例如 %3。</translation>
     </message>
 </context>
 <context>
