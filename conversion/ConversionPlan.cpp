@@ -86,8 +86,9 @@ ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, c
     const QString options = converterOptions.isEmpty() ? QString() : converterOptions.join(u' ') + u' ';
     job.commandLine =
         Quoted(job.program) + u' ' + options + Quoted(entryPath) + QStringLiteral(" -o ") + Quoted(job.outputPath);
-    job.arguments =
-        converterOptions + QStringList{QStringLiteral("-o"), job.outputPath, QStringLiteral("--"), entryPath};
+    // One thread: the run starts a converter per core already.
+    job.arguments = QStringList{QStringLiteral("-j"), QStringLiteral("1")} + converterOptions
+                    + QStringList{QStringLiteral("-o"), job.outputPath, QStringLiteral("--"), entryPath};
     return job;
 }
 

@@ -20,17 +20,6 @@ std::uint32_t Premultiply(std::uint32_t argb)
            mul(argb & 255);
 }
 
-Deflater::Deflater(int level)
-    : compressor_(libdeflate_alloc_compressor(level)),
-      fewColours_(libdeflate_alloc_compressor(std::max(level, kFewColoursLevel)))
-{
-    if (compressor_ == nullptr || fewColours_ == nullptr) {
-        libdeflate_free_compressor(compressor_);
-        libdeflate_free_compressor(fewColours_);
-        throw std::bad_alloc();
-    }
-}
-
 Deflater::~Deflater()
 {
     libdeflate_free_compressor(compressor_);
@@ -39,7 +28,11 @@ Deflater::~Deflater()
 
 void Deflater::Zlib(std::span<const std::uint8_t> data, Bytes& out, bool fewColours)
 {
-    libdeflate_compressor* c = fewColours ? fewColours_ : compressor_;
+    libdeflate_compressor*& c = fewColours ? fewColours_ : compressor_;
+    if (c == nullptr)
+        c = libdeflate_alloc_compressor(fewColours ? std::max(level_, kFewColoursLevel) : level_);
+    if (c == nullptr)
+        throw std::bad_alloc();
     const std::size_t start = out.size();
     const std::size_t bound = libdeflate_zlib_compress_bound(c, data.size());
     out.resize(start + bound);
@@ -131,63 +124,81 @@ bool BuildIndexed(const PixelView& image, ColourIndex& index, Bytes& data, std::
 
 }  // namespace
 
-BitmapStats PutDefineBitsLossless2(Bytes& out, std::uint16_t id, const PixelView& image,
-                                   Deflater& deflater, Bytes& scratch, bool indexedOnly)
+PreparedBitmap PrepareBitmap(const PixelView& image, bool indexedOnly, Bytes buffer)
 {
+    PreparedBitmap b;
+    b.width = image.width;
+    b.height = image.height;
+    b.data = std::move(buffer);
     ColourIndex index;
-    BitmapStats stats;
     constexpr std::size_t kMaxTable = 256 * 4;
-    const bool indexed = BuildIndexed(image, index, scratch, kMaxTable);
-    if (!indexed && indexedOnly)
-        return stats;
-    std::size_t offset = 0;
-    if (indexed) {
-        stats.format = 3;
+    if (BuildIndexed(image, index, b.data, kMaxTable)) {
+        b.format = 3;
+        b.colours = index.Count();
         // Move the table next to the pixel rows: it goes right before them.
-        const std::size_t tableBytes = static_cast<std::size_t>(index.Count()) * 4;
-        offset = kMaxTable - tableBytes;
-        std::uint8_t* t = scratch.data() + offset;
-        for (int i = 0; i < index.Count(); ++i) {
+        b.offset = kMaxTable - static_cast<std::size_t>(b.colours) * 4;
+        std::uint8_t* t = b.data.data() + b.offset;
+        for (int i = 0; i < b.colours; ++i) {
             const std::uint32_t c = Premultiply(index.Colour(i));
             *t++ = static_cast<std::uint8_t>(c >> 16);
             *t++ = static_cast<std::uint8_t>(c >> 8);
             *t++ = static_cast<std::uint8_t>(c);
             *t++ = static_cast<std::uint8_t>(c >> 24);
         }
-    } else {
-        stats.format = 5;
-        scratch.resize(static_cast<std::size_t>(image.width) *
-                       static_cast<std::size_t>(image.height) * 4);
-        std::uint8_t* p = scratch.data();
-        for (int y = 0; y < image.height; ++y) {
-            const std::uint32_t* row = image.pixels + static_cast<std::size_t>(y) * image.stride;
-            for (int x = 0; x < image.width; ++x) {
-                const std::uint32_t c = Premultiply(row[x]);
-                *p++ = static_cast<std::uint8_t>(c >> 24);
-                *p++ = static_cast<std::uint8_t>(c >> 16);
-                *p++ = static_cast<std::uint8_t>(c >> 8);
-                *p++ = static_cast<std::uint8_t>(c);
-            }
+        return b;
+    }
+    if (indexedOnly) {
+        b.data.clear();
+        return b;
+    }
+    b.format = 5;
+    b.data.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+    std::uint8_t* p = b.data.data();
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint32_t* row = image.pixels + static_cast<std::size_t>(y) * image.stride;
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t c = Premultiply(row[x]);
+            *p++ = static_cast<std::uint8_t>(c >> 24);
+            *p++ = static_cast<std::uint8_t>(c >> 16);
+            *p++ = static_cast<std::uint8_t>(c >> 8);
+            *p++ = static_cast<std::uint8_t>(c);
         }
     }
+    return b;
+}
 
+void PutPreparedBitmap(Bytes& out, std::uint16_t id, const PreparedBitmap& bitmap, Deflater& deflater)
+{
+    const bool indexed = bitmap.format == 3;
     // Header fields first, the tag length is patched once the data is in.
     const std::size_t tagStart = out.size();
     PutTagHeader(out, tag::kDefineBitsLossless2, 0, true);
     const std::size_t bodyStart = out.size();
     PutU16(out, id);
-    PutU8(out, static_cast<std::uint32_t>(stats.format));
-    PutU16(out, static_cast<std::uint32_t>(image.width));
-    PutU16(out, static_cast<std::uint32_t>(image.height));
+    PutU8(out, static_cast<std::uint32_t>(bitmap.format));
+    PutU16(out, static_cast<std::uint32_t>(bitmap.width));
+    PutU16(out, static_cast<std::uint32_t>(bitmap.height));
     if (indexed)
-        PutU8(out, static_cast<std::uint32_t>(index.Count() - 1));
-    deflater.Zlib(std::span<const std::uint8_t>(scratch.data() + offset, scratch.size() - offset), out,
-                  indexed && index.Count() <= Deflater::kFewColours);
+        PutU8(out, static_cast<std::uint32_t>(bitmap.colours - 1));
+    deflater.Zlib(std::span<const std::uint8_t>(bitmap.data).subspan(bitmap.offset), out,
+                  indexed && bitmap.colours <= Deflater::kFewColours);
     const std::size_t length = out.size() - bodyStart;
     for (int i = 0; i < 4; ++i)
-        out[tagStart + 2 + static_cast<std::size_t>(i)] =
-            static_cast<std::uint8_t>(length >> (8 * i));
-    stats.storedBytes = out.size() - tagStart;
+        out[tagStart + 2 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
+}
+
+BitmapStats PutDefineBitsLossless2(Bytes& out, std::uint16_t id, const PixelView& image,
+                                   Deflater& deflater, Bytes& scratch, bool indexedOnly)
+{
+    PreparedBitmap b = PrepareBitmap(image, indexedOnly, std::move(scratch));
+    BitmapStats stats;
+    if (b.format != 0) {
+        const std::size_t start = out.size();
+        PutPreparedBitmap(out, id, b, deflater);
+        stats.format = b.format;
+        stats.storedBytes = out.size() - start;
+    }
+    scratch = std::move(b.data);
     return stats;
 }
 

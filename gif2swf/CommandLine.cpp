@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "gif2swf/Swf.h"
+#include "gif2swf/WorkPool.h"
 
 #ifndef GIF2SWF_VERSION
 #define GIF2SWF_VERSION "0"
@@ -13,6 +14,8 @@
 namespace gif2swf {
 
 namespace {
+
+constexpr long kMaxJobs = 256;
 
 std::optional<long> ParseWhole(std::string_view text, long low, long high)
 {
@@ -166,6 +169,16 @@ constexpr OptionRow kOptions[] = {
      "print \"WxH, N slides, LENGTH\" on standard output\n"
      "once the movie is written",
      Flag<&Options::summary>},
+    {'j', "jobs", "N",
+     "threads (default: one per core this process may use);\n"
+     "the movie is the same for every N, 1 starts none",
+     [](V v, Options& o) -> S {
+         if (auto n = ParseWhole(v, 1, kMaxJobs)) {
+             o.settings.jobs = static_cast<int>(*n);
+             return "";
+         }
+         return "jobs '" + S(v) + "' is not a whole number from 1 to " + std::to_string(kMaxJobs);
+     }},
     {'k', "keep-going", nullptr,
      "leave out inputs that cannot be read, convert the\n"
      "rest, and name each one left out (exit status 3)",
@@ -270,6 +283,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
 {
     ParseResult result;
     Options& o = result.options;
+    o.settings.jobs = UsableCores();
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -49,7 +49,8 @@ template <typename Read> void NamingErrors(const std::string& name, const Read& 
 }  // namespace
 
 Converter::Converter(const ConvertSettings& settings)
-    : settings_(settings), movie_(std::make_unique<MovieBuilder>(settings.movie))
+    : settings_(settings), pool_(std::make_unique<WorkPool>(settings.jobs)),
+      movie_(std::make_unique<MovieBuilder>(settings.movie, pool_.get()))
 {}
 
 bool Converter::NeedsStage() const
@@ -100,7 +101,18 @@ void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> 
 {
     movie_->BeginInput(placement_);
     try {
-        NamingErrors(name, [&] { Add(name, file); });
+        NamingErrors(name, [&] { Add(name, *OpenPicture(file), false); });
+    } catch (const ConvertError&) {
+        movie_->DropInput();
+        throw;
+    }
+}
+
+void Converter::AddInput(const std::string& name, PictureReader& pictures, bool final)
+{
+    movie_->BeginInput(placement_);
+    try {
+        NamingErrors(name, [&] { Add(name, pictures, final); });
     } catch (const ConvertError&) {
         movie_->DropInput();
         throw;
@@ -109,20 +121,23 @@ void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> 
 
 void Converter::CheckInput(const std::string& name, std::span<const std::uint8_t> file)
 {
-    NamingErrors(name, [file] {
-        const std::unique_ptr<PictureReader> reader = OpenPicture(file);
+    NamingErrors(name, [&] { CheckInput(name, *OpenPicture(file)); });
+}
+
+void Converter::CheckInput(const std::string& name, PictureReader& pictures)
+{
+    NamingErrors(name, [&pictures] {
         Picture picture;
-        while (reader->Next(picture)) {}
+        while (pictures.Next(picture)) {}
     });
 }
 
-void Converter::Add(const std::string& name, std::span<const std::uint8_t> file)
+void Converter::Add(const std::string& name, PictureReader& reader, bool final)
 {
-    const std::unique_ptr<PictureReader> reader = OpenPicture(file);
     Picture picture;
     int count = 0;
     int width = 0, height = 0;
-    while (reader->Next(picture)) {
+    while (reader.Next(picture)) {
         if (count == 0)
             movie_->SetPlacement(PlaceInput(picture));
         movie_->AddPicture(picture, EffectiveDelay(picture.delay));
@@ -130,7 +145,7 @@ void Converter::Add(const std::string& name, std::span<const std::uint8_t> file)
         height = picture.Shown().height;
         ++count;
     }
-    movie_->EndInput(picture);
+    movie_->EndInput(picture, final);
     if (count == 1)
         movie_->SetLastDelay(settings_.still ? settings_.still->delay : kStaticDelay);
     allStills_ = allStills_ && count == 1;
@@ -142,11 +157,11 @@ void Converter::Add(const std::string& name, std::span<const std::uint8_t> file)
         stageHeight_ = std::max(stageHeight_, height);
     }
     // The first input's loop count.
-    const std::optional<std::uint32_t> plays = reader->Plays();
+    const std::optional<std::uint32_t> plays = reader.Plays();
     if (inputs_ == 0 && plays)
         plays_ = *plays;
     ++inputs_;
-    for (const std::string& w : reader->Warnings())
+    for (const std::string& w : reader.Warnings())
         warnings_.push_back(name + ": warning: " + w);
     // Only -v 2 shows them; a long queue should not hold a line per input.
     if (settings_.details)

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "gif2swf/Movie.h"
+#include "gif2swf/PictureReader.h"
+#include "gif2swf/WorkPool.h"
 
 namespace gif2swf {
 
@@ -56,6 +58,7 @@ struct ConvertSettings {
     int fitWidth = 0;  // slide size, 0 = none
     int fitHeight = 0;
     bool enlarge = false;  // fitted pictures may grow
+    int jobs = 1;          // threads in all (-j): the movie is the same for any number
 };
 
 class Converter {
@@ -74,10 +77,16 @@ public:
     // if it had never been given. A failed allocation is OutOfMemory
     // naming the input, after which the converter is of no further use.
     void AddInput(const std::string& name, std::span<const std::uint8_t> file);
+    // The same for an input whose pictures `pictures` hands over (an input
+    // decoded ahead on Pool(), see DecodeAhead); `final`: no input follows.
+    void AddInput(const std::string& name, PictureReader& pictures, bool final = false);
     // Reads one input through, as AddInput would, without adding it: once
     // the movie cannot be written, the rest are only checked. Throws
     // ConvertError.
     void CheckInput(const std::string& name, std::span<const std::uint8_t> file);
+    void CheckInput(const std::string& name, PictureReader& pictures);
+    // The threads that compress bitmaps and may decode inputs ahead.
+    WorkPool& Pool() { return *pool_; }
     // Writes the movie through `sink`. Throws ConvertError (naming
     // `output`), OutOfMemory.
     void Finish(const std::string& output,
@@ -92,9 +101,11 @@ public:
     std::string Summary() const;
 
 private:
-    void Add(const std::string& name, std::span<const std::uint8_t> file);
+    void Add(const std::string& name, PictureReader& reader, bool final);
 
     ConvertSettings settings_;
+    // Before the builder, which compresses on it.
+    std::unique_ptr<WorkPool> pool_;
     std::unique_ptr<MovieBuilder> movie_;
     int stageWidth_ = 0;
     int stageHeight_ = 0;

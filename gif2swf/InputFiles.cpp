@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "gif2swf/Converter.h"
+#include "gif2swf/OutOfMemory.h"
 #include "gif2swf/Output.h"
 #include "gif2swf/Picture.h"
 
@@ -84,6 +85,15 @@ std::vector<std::uint8_t> ReadInputFile(const std::string& name)
     }
     data.resize(have);
     return data;
+}
+
+std::vector<std::uint8_t> ReadInput(const std::string& name)
+{
+    try {
+        return NamingMemory(name, [&name] { return ReadInputFile(name); });
+    } catch (const InputError& e) {
+        throw ConvertError(name, e.what());
+    }
 }
 
 std::size_t ReadNameList(const std::string& list, std::vector<std::string>& names,

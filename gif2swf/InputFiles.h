@@ -14,6 +14,9 @@ namespace gif2swf {
 // once without reading ("not a regular file"). Throws ConvertError, and
 // InputError for a file over kMaxInputBytes (before reading it).
 std::vector<std::uint8_t> ReadInputFile(const std::string& name);
+// The same, with whatever goes wrong naming `name`: ConvertError, or
+// OutOfMemory.
+std::vector<std::uint8_t> ReadInput(const std::string& name);
 
 // Reads the names in `list` ("-": standard input), each ended by a NUL
 // byte (the last one may lack it), and appends them to `names` while it

@@ -64,23 +64,26 @@ Matrix PartMatrix(const Placement& p, Orientation o, int width, int height, cons
 
 }  // namespace
 
-MovieBuilder::MovieBuilder(const MovieSettings& settings)
-    : settings_(settings), deflater_(settings.deflateLevel)
+MovieBuilder::MovieBuilder(const MovieSettings& settings, WorkPool* pool)
+    : settings_(settings), ownPool_(pool == nullptr ? std::make_unique<WorkPool>(1) : nullptr),
+      pool_(pool == nullptr ? *ownPool_ : *pool),
+      deflaters_(std::make_shared<std::vector<std::unique_ptr<Deflater>>>()), tags_(pool_)
 {
+    for (int slot = 0; slot < pool_.Threads(); ++slot)
+        deflaters_->push_back(std::make_unique<Deflater>(settings.deflateLevel));
 }
 
 void MovieBuilder::BeginInput(const Placement& placement)
 {
     newInput_ = true;
     placement_ = placement;
-    inputStart_ = Mark{tags_.size(), marks_.size(), placed_, shown_, topDepth_, layerArea_, nextId_, stats_};
+    inputStart_ = Mark{tags_.Pictures(), placed_, shown_, topDepth_, layerArea_, nextId_, stats_};
 }
 
 void MovieBuilder::DropInput()
 {
     const Mark& m = inputStart_;
-    tags_.resize(m.tags);
-    marks_.resize(m.pictures);
+    tags_.KeepPictures(m.pictures);
     delays_.resize(m.pictures);
     placed_ = m.placed;
     shown_ = m.shown;
@@ -91,12 +94,12 @@ void MovieBuilder::DropInput()
     newInput_ = true;
 }
 
-void MovieBuilder::EndInput(const Picture& last)
+void MovieBuilder::EndInput(const Picture& last, bool final)
 {
     const std::size_t area =
         static_cast<std::size_t>(last.width) * static_cast<std::size_t>(last.height);
     lastOfInput_.clear();
-    if (last.canvas == nullptr || last.orientation != Orientation::kAsStored || area > kMaxKeptPixels)
+    if (final || last.canvas == nullptr || last.orientation != Orientation::kAsStored || area > kMaxKeptPixels)
         return;
     lastOfInput_.assign(last.canvas, last.canvas + area);
     lastWidth_ = last.width;
@@ -116,15 +119,19 @@ std::uint16_t MovieBuilder::DefineBitmapShape(const PixelView& image, bool index
         throw LimitError("more than 32,767 distinct images (the SWF character id limit)");
     const auto bitmapId = static_cast<std::uint16_t>(nextId_);
     const auto shapeId = static_cast<std::uint16_t>(nextId_ + 1);
-    const BitmapStats b =
-        PutDefineBitsLossless2(tags_, bitmapId, image, deflater_, scratch_, indexedOnly);
-    if (b.format == 0)
+    PreparedBitmap bitmap = PrepareBitmap(image, indexedOnly);
+    if (bitmap.format == 0)
         return 0;
     nextId_ += 2;
-    PutDefineShape(tags_, shapeId, bitmapId, image.width, image.height, placement_.smooth);
     ++stats_.bitmaps;
-    if (b.format == 3)
+    if (bitmap.format == 3)
         ++stats_.indexedBitmaps;
+    // Only the deflate is left, and it needs nothing of the builder: a
+    // later picture may be prepared (and compressed) meanwhile.
+    tags_.Defer([bitmap = std::move(bitmap), bitmapId, deflaters = deflaters_](Bytes& out, int slot) {
+        PutPreparedBitmap(out, bitmapId, bitmap, *(*deflaters)[static_cast<std::size_t>(slot)]);
+    });
+    PutDefineShape(tags_.Literal(), shapeId, bitmapId, image.width, image.height, placement_.smooth);
     return shapeId;
 }
 
@@ -138,14 +145,15 @@ std::uint16_t MovieBuilder::DefineJpegShape(const KeptJpeg& part)
     // Room for the bytes and the few tags after them, grown as a vector
     // grows: a photo's bytes are then copied once, not again when the
     // shape that follows outgrows an exact fit.
-    const std::size_t need = tags_.size() + part.bytes.size() + 1024;
-    if (need > tags_.capacity())
-        tags_.reserve(std::max(need, 2 * tags_.capacity()));
-    PutDefineBitsJpeg2(tags_, bitmapId, part.bytes);
+    Bytes& out = tags_.Literal();
+    const std::size_t need = out.size() + part.bytes.size() + 1024;
+    if (need > out.capacity())
+        out.reserve(std::max(need, 2 * out.capacity()));
+    PutDefineBitsJpeg2(out, bitmapId, part.bytes);
     if (part.shows.Empty())
-        PutDefineShape(tags_, shapeId, bitmapId, part.area.Width(), part.area.Height(), placement_.smooth);
+        PutDefineShape(out, shapeId, bitmapId, part.area.Width(), part.area.Height(), placement_.smooth);
     else
-        PutDefineShapePart(tags_, shapeId, bitmapId, part.shows.x0 - part.area.x0, part.shows.y0 - part.area.y0,
+        PutDefineShapePart(out, shapeId, bitmapId, part.shows.x0 - part.area.x0, part.shows.y0 - part.area.y0,
                            part.shows.x1 - part.area.x0, part.shows.y1 - part.area.y0, placement_.smooth);
     ++stats_.bitmaps;
     return shapeId;
@@ -184,25 +192,26 @@ bool MovieBuilder::PutFull(const Picture& picture, bool indexedOnly)
 
 void MovieBuilder::ShowParts(const std::vector<std::pair<std::uint16_t, Matrix>>& parts)
 {
+    Bytes& out = tags_.Literal();
     const auto& [id, m] = parts.front();
     if (!placed_)
-        PutPlaceNew(tags_, 1, id, m);
+        PutPlaceNew(out, 1, id, m);
     else if (shown_ == m)
-        PutPlaceReplace(tags_, 1, id);
+        PutPlaceReplace(out, 1, id);
     else
-        PutPlaceMoved(tags_, 1, id, m);
+        PutPlaceMoved(out, 1, id, m);
     placed_ = true;
     shown_ = m;
     const int count = static_cast<int>(parts.size());
     for (int d = 2; d <= count; ++d) {
         const auto& [partId, partMatrix] = parts[static_cast<std::size_t>(d - 1)];
         if (d <= topDepth_)
-            PutPlaceMoved(tags_, static_cast<std::uint16_t>(d), partId, partMatrix);
+            PutPlaceMoved(out, static_cast<std::uint16_t>(d), partId, partMatrix);
         else
-            PutPlaceNew(tags_, static_cast<std::uint16_t>(d), partId, partMatrix);
+            PutPlaceNew(out, static_cast<std::uint16_t>(d), partId, partMatrix);
     }
     for (int d = count + 1; d <= topDepth_; ++d)
-        PutRemoveObject2(tags_, static_cast<std::uint16_t>(d));
+        PutRemoveObject2(out, static_cast<std::uint16_t>(d));
     topDepth_ = count;
     layerArea_ = 0;
 }
@@ -226,14 +235,14 @@ void MovieBuilder::PutOverlay(const Picture& picture)
     }
     const std::uint16_t id = DefineBitmapShape(PixelView{overlay_.data(), w, r.Width(), r.Height()});
     ++topDepth_;
-    PutPlaceNew(tags_, static_cast<std::uint16_t>(topDepth_), id, 65536, 65536, placement_.x + r.x0 * kTwipsPerPixel,
+    PutPlaceNew(tags_.Literal(), static_cast<std::uint16_t>(topDepth_), id, 65536, 65536, placement_.x + r.x0 * kTwipsPerPixel,
                 placement_.y + r.y0 * kTwipsPerPixel);
     layerArea_ += r.Area();
 }
 
 void MovieBuilder::AddPicture(const Picture& picture, Delay delay)
 {
-    if (marks_.size() >= kMaxMovieFrames)
+    if (tags_.Pictures() >= kMaxMovieFrames)
         throw LimitError("more than 65,535 movie frames");
     const std::size_t canvasArea = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     if (newInput_ && ShowsAlready(picture)) {
@@ -252,18 +261,22 @@ void MovieBuilder::AddPicture(const Picture& picture, Delay delay)
             PutOverlay(picture);
     }
     newInput_ = false;
-    marks_.push_back(tags_.size());
+    tags_.EndPicture();
     delays_.push_back(delay);
+    tags_.WaitUntilPending(static_cast<std::size_t>(kCompressingPerThread * pool_.Threads()));
 }
 
 void MovieBuilder::Finish(int width, int height, std::uint32_t plays,
                           const std::function<void(const std::uint8_t*, std::size_t)>& sink)
 {
+    tags_.WaitForAll();
+    const Bytes& tags = tags_.Tags();
+    const std::vector<std::size_t>& marks = tags_.Ends();
     std::vector<std::uint32_t> frames;
     std::uint16_t rate88 = 0;
     if (settings_.rate88) {
         rate88 = *settings_.rate88;
-        frames.assign(marks_.size(), 1);
+        frames.assign(marks.size(), 1);
     } else {
         Timing t = ChooseTiming(delays_);
         if (t.totalFrames == 0)
@@ -294,7 +307,7 @@ void MovieBuilder::Finish(int width, int height, std::uint32_t plays,
     Bytes end;
     PutTagHeader(end, tag::kEnd, 0);
 
-    const std::uint64_t length = 8 + head.size() + tags_.size() + stop.size() +
+    const std::uint64_t length = 8 + head.size() + tags.size() + stop.size() +
                                  total * showFrame.size() + end.size();
     if (length > std::numeric_limits<std::uint32_t>::max())
         throw LimitError("movie larger than 4 GiB (the SWF file length limit)");
@@ -304,11 +317,11 @@ void MovieBuilder::Finish(int width, int height, std::uint32_t plays,
     auto emitPieces = [&](const std::function<void(const std::uint8_t*, std::size_t)>& put) {
         put(head.data(), head.size());
         std::size_t from = 0;
-        for (std::size_t i = 0; i < marks_.size(); ++i) {
-            put(tags_.data() + from, marks_[i] - from);
-            from = marks_[i];
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            put(tags.data() + from, marks[i] - from);
+            from = marks[i];
             std::uint32_t n = frames[i];
-            if (i + 1 == marks_.size()) {
+            if (i + 1 == marks.size()) {
                 // The stop goes into the last frame, before its ShowFrame.
                 if (n > 1) {
                     shows.clear();
@@ -339,9 +352,9 @@ void MovieBuilder::Finish(int width, int height, std::uint32_t plays,
         Bytes plain;
         plain.reserve(static_cast<std::size_t>(length - 8));
         emitPieces([&plain](const std::uint8_t* p, std::size_t n) { plain.insert(plain.end(), p, p + n); });
-        Bytes().swap(tags_);
+        Bytes().swap(tags_.Tags());
         Bytes packed;
-        deflater_.Zlib(plain, packed);
+        (*deflaters_)[0]->Zlib(plain, packed);
         Bytes().swap(plain);
         sink(header.data(), header.size());
         sink(packed.data(), packed.size());
@@ -353,7 +366,7 @@ void MovieBuilder::Finish(int width, int height, std::uint32_t plays,
     stats_.height = height;
     stats_.rate88 = rate88;
     stats_.frames = static_cast<std::uint32_t>(total);
-    stats_.pictures = static_cast<int>(marks_.size());
+    stats_.pictures = static_cast<int>(marks.size());
 }
 
 }  // namespace gif2swf

@@ -13,14 +13,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "gif2swf/Bitmap.h"
+#include "gif2swf/OrderedTags.h"
 #include "gif2swf/Picture.h"
 #include "gif2swf/Swf.h"
+#include "gif2swf/WorkPool.h"
 
 namespace gif2swf {
 
@@ -63,9 +66,15 @@ struct MovieStats {
     std::uint64_t bytes = 0;
 };
 
+// Pictures per thread whose bitmaps may be compressed at a time; the
+// builder waits for the oldest before it takes more.
+constexpr int kCompressingPerThread = 2;
+
 class MovieBuilder {
 public:
-    explicit MovieBuilder(const MovieSettings& settings);
+    // Bitmaps are compressed on `pool` (nullptr: here, one at a time),
+    // which must outlive the builder.
+    explicit MovieBuilder(const MovieSettings& settings, WorkPool* pool = nullptr);
 
     // The next picture starts a new input, placed as `placement` says: it
     // is shown as a full bitmap, unless it is exactly the last picture of
@@ -75,7 +84,9 @@ public:
     void SetPlacement(const Placement& placement) { placement_ = placement; }
     // The input's last picture, kept (when small) for that comparison: a
     // queue of one picture many times over must not define it each time.
-    void EndInput(const Picture& last);
+    // Not when no input follows (`final`): a single still then costs no
+    // copy of its canvas.
+    void EndInput(const Picture& last, bool final = false);
     // Takes back every picture and tag of the input begun last, so that
     // the movie is exactly what it would be without that input (one that
     // failed halfway through its frames).
@@ -84,7 +95,7 @@ public:
     void AddPicture(const Picture& picture, Delay delay);
     // Changes how long the last picture lasts (a single-frame input: 1 s).
     void SetLastDelay(Delay delay) { delays_.back() = delay; }
-    int Pictures() const { return static_cast<int>(marks_.size()); }
+    int Pictures() const { return static_cast<int>(tags_.Pictures()); }
     // Every picture lasts one frame at `rate88` after all (stills that
     // must play as a forced rate would).
     void ForceRate(std::uint16_t rate88) { settings_.rate88 = rate88; }
@@ -98,7 +109,6 @@ public:
 private:
     // The builder's state where an input begins, for DropInput.
     struct Mark {
-        std::size_t tags = 0;
         std::size_t pictures = 0;
         bool placed = false;
         Matrix shown;
@@ -109,11 +119,12 @@ private:
     };
 
     MovieSettings settings_;
-    Deflater deflater_;
-    Bytes tags_;
-    Bytes scratch_;
+    std::unique_ptr<WorkPool> ownPool_;
+    WorkPool& pool_;
+    // One per pool slot; shared with the compressions still running.
+    std::shared_ptr<std::vector<std::unique_ptr<Deflater>>> deflaters_;
+    OrderedTags tags_;
     std::vector<std::uint32_t> overlay_;
-    std::vector<std::size_t> marks_;  // end of each picture's tags in tags_
     std::vector<Delay> delays_;
     bool newInput_ = true;
     Placement placement_;    // of the current input

@@ -6,6 +6,7 @@
 
 #include "gif2swf/CommandLine.h"
 #include "gif2swf/Converter.h"
+#include "gif2swf/DecodeAhead.h"
 #include "gif2swf/InputFiles.h"
 #include "gif2swf/OutOfMemory.h"
 #include "gif2swf/Output.h"
@@ -41,16 +42,6 @@ void SayOutOfMemory(const char* file)
         std::fputs(": ", stderr);
     }
     std::fputs("out of memory\n", stderr);
-}
-
-// The bytes of input `name`; what goes wrong names it.
-std::vector<std::uint8_t> ReadInput(const std::string& name)
-{
-    try {
-        return NamingMemory(name, [&name] { return ReadInputFile(name); });
-    } catch (const InputError& e) {
-        throw ConvertError(name, e.what());
-    }
 }
 
 // Every input gives at least one movie frame, so a longer list can never
@@ -168,16 +159,19 @@ int Convert(const Options& o, const std::vector<std::string>& inputs, Converter&
         // Once the movie cannot be written, the inputs left are only checked.
         bool writable = o.keepGoing || problems.Empty();
         std::size_t added = 0;
+        DecodeAhead ahead(converter.Pool(), inputs, leftOut);
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             if (leftOut[i])
                 continue;
             try {
-                const std::vector<std::uint8_t> data = ReadInput(inputs[i]);
+                const std::unique_ptr<PictureReader> input = ahead.Take(i);
                 if (writable) {
-                    converter.AddInput(inputs[i], data);
+                    const bool final = std::find(leftOut.begin() + static_cast<long>(i) + 1, leftOut.end(), false)
+                                    == leftOut.end();
+                    converter.AddInput(inputs[i], *input, final);
                     ++added;
                 } else {
-                    converter.CheckInput(inputs[i], data);
+                    converter.CheckInput(inputs[i], *input);
                 }
             } catch (const ConvertError& e) {
                 problems.Add(i, e);

@@ -7,8 +7,11 @@
    ratio.
 2. Many to one over a 300-file list: Start in the window against the
    converter alone with the same arguments (`gif2swf --still 1 --center
-   --summary -o ... --keep-going --files0-from LIST`), in one run; prints
-   both times and what the window adds.
+   --summary -o ... --keep-going --files0-from LIST`), each with the
+   converter's default (all cores) and with one thread (the window through
+   a copy of the application folder whose gif2swf is a script adding
+   `-j 1`), in one run; prints the times, the ratio and what the window
+   adds.
 
 Run from the repository root after a build (make build, or the test preset):
     python3 bench/conversion/window_runs.py [APP_DIR] [--files N]
@@ -86,7 +89,21 @@ def window_run(app, folder, count, many_to_one, jobs=None):
         shutil.rmtree(work, ignore_errors=True)
 
 
-def converter_alone(app, paths):
+def one_thread_app(app):
+    """A copy of the application folder (hard links) whose converter runs with -j 1."""
+    copy = os.path.join(WORK, "app-j1")
+    shutil.rmtree(copy, ignore_errors=True)
+    shutil.copytree(app, copy, copy_function=os.link)
+    real = os.path.join(copy, "gif2swf.real")
+    os.rename(os.path.join(copy, "gif2swf"), real)
+    wrapper = os.path.join(copy, "gif2swf")
+    with open(wrapper, "w") as f:
+        f.write(f'#!/bin/sh\nexec "{real}" -j 1 "$@"\n')
+    os.chmod(wrapper, 0o755)
+    return copy
+
+
+def converter_alone(app, paths, jobs=None):
     work = tempfile.mkdtemp(prefix="gp-bench-")
     try:
         listing = os.path.join(work, "list")
@@ -94,8 +111,9 @@ def converter_alone(app, paths):
             for p in paths:
                 f.write(os.fsencode(p) + b"\0")
         started = time.monotonic()
-        subprocess.run([os.path.join(app, "gif2swf"), "--still", "1", "--center", "--summary",
-                        "-o", os.path.join(work, "output.swf"), "--keep-going", "--files0-from", listing],
+        subprocess.run([os.path.join(app, "gif2swf")] + (["-j", str(jobs)] if jobs else [])
+                       + ["--still", "1", "--center", "--summary",
+                          "-o", os.path.join(work, "output.swf"), "--keep-going", "--files0-from", listing],
                        check=True, stdout=subprocess.DEVNULL)
         return time.monotonic() - started
     finally:
@@ -120,14 +138,19 @@ def main():
     print(f"  one per core:            {min(parallel):7.1f} s   ratio {min(single) / min(parallel):.2f}x")
 
     folder, paths = make_gifs(300)
-    window, alone = [], []
+    single_app = one_thread_app(app)
+    window, window1, alone, alone1 = [], [], [], []
     for _ in range(2):
         window.append(window_run(app, folder, len(paths), True))
+        window1.append(window_run(single_app, folder, len(paths), True))
         alone.append(converter_alone(app, sorted(paths)))
+        alone1.append(converter_alone(app, sorted(paths), jobs=1))
     print(f"many to one: {len(paths)} GIFs")
-    print(f"  through the window: {min(window):6.2f} s")
-    print(f"  converter alone:    {min(alone):6.2f} s   the window adds "
-          f"{(min(window) / min(alone) - 1) * 100:+.1f} %")
+    print(f"  through the window, one thread:  {min(window1):6.2f} s")
+    print(f"  through the window, all cores:   {min(window):6.2f} s   ratio {min(window1) / min(window):.2f}x")
+    print(f"  converter alone, one thread:     {min(alone1):6.2f} s")
+    print(f"  converter alone, all cores:      {min(alone):6.2f} s   ratio {min(alone1) / min(alone):.2f}x, "
+          f"the window adds {(min(window) / min(alone) - 1) * 100:+.1f} %")
 
 
 if __name__ == "__main__":

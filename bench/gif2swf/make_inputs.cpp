@@ -6,6 +6,7 @@
 //   anim-pixel.gif    320x240x100, each frame changes one pixel
 //   anim-local.gif    800x600x60, a local palette per frame
 //   anim-global.gif   800x600x60, full frames, global palette
+//   anim-long.gif     800x600x300, the same pan five times as long
 //   big.gif           4000x3000 still
 // Usage: make_inputs OUTPUT_FOLDER
 #include <gif_lib.h>
@@ -299,6 +300,13 @@ int main(int argc, char* argv[])
         Writer wr((out / "anim-global.gif").string(), W, H, &cube, 0);
         for (int k = 0; k < 60; ++k)
             wr.Frame(0, 0, W, H, Dither(Photo(W, H, 31, k * 5, 0), W, H, cube), 8, 1, -1);
+    }
+
+    {  // The longest animation: memory must not grow with the frames in flight.
+        const int W = 800, H = 600;
+        Writer wr((out / "anim-long.gif").string(), W, H, &cube, 0);
+        for (int k = 0; k < 300; ++k)
+            wr.Frame(0, 0, W, H, Dither(Photo(W, H, 51, k * 2, k), W, H, cube), 4, 1, -1);
     }
 
     {

@@ -5,7 +5,10 @@ pictures; prints a table.
 Run from the repository root with Debian's Python (it needs python3-pil,
 and ImageMagick for the photos' content):
 
-    /usr/bin/python3 bench/gif2swf/slideshow.py [PHOTOS GIFS]
+    /usr/bin/python3 bench/gif2swf/slideshow.py [--no-ffmpeg] [PHOTOS GIFS]
+
+--no-ffmpeg leaves ffmpeg out (it takes about 20 minutes): gif2swf with
+one thread against all cores only.
 
 Inputs, made once and the same bytes every run on the same packages: the
 200 camera-sized JPEGs of jpeg.py (3000x2000, build/bench/jpeg) and 100
@@ -15,7 +18,8 @@ stills of 32 colours. Order: two photos, then a GIF.
 
 One run each, the whole queue in one process:
 - gif2swf --fit 1280x720 --still 2: photos kept as they are and scaled by
-  the placement, GIFs at their own speed, each still 2 s;
+  the placement, GIFs at their own speed, each still 2 s; with one thread
+  (-j 1) and with all cores (the default), which must write the same movie;
 - ffmpeg: every input its own -i (a still looped for 2 s), each scaled
   down to fit and padded to 1280x720 (scale, pad; a still JPEG looped by
   -loop 1, a still GIF by -stream_loop -1, each for 2 s), joined by the concat
@@ -96,8 +100,10 @@ def ffmpeg_args(inputs, movie):
 
 
 def main():
-    photos = int(sys.argv[1]) if len(sys.argv) > 1 else 200
-    gifs = int(sys.argv[2]) if len(sys.argv) > 2 else 100
+    argv = [a for a in sys.argv[1:] if a != "--no-ffmpeg"]
+    with_ffmpeg = len(argv) == len(sys.argv) - 1
+    photos = int(argv[0]) if len(argv) > 0 else 200
+    gifs = int(argv[1]) if len(argv) > 1 else 100
     try:
         import PIL  # noqa: F401
     except ImportError:
@@ -113,17 +119,28 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     ours_movie = os.path.join(OUT, "gif2swf.swf")
     ffmpeg_movie = os.path.join(OUT, "ffmpeg.swf")
-    ours = run([GIF2SWF, "--fit", "1280x720", "--still", str(STILL), "--summary", "-o", ours_movie, "--"]
-               + [p for p, _ in inputs])
-    theirs = run(ffmpeg_args(inputs, ffmpeg_movie))
-    size = {m: os.path.getsize(m) for m in (ours_movie, ffmpeg_movie)}
+    one_movie = os.path.join(OUT, "gif2swf-j1.swf")
+    args = ["--fit", "1280x720", "--still", str(STILL), "--summary", "--"] + [p for p, _ in inputs]
+    # One thread, then all cores (the default), in the same minutes.
+    one = run([GIF2SWF, "-j", "1", "-o", one_movie] + args)
+    ours = run([GIF2SWF, "-o", ours_movie] + args)
+    movies = [one_movie, ours_movie]
+    if with_ffmpeg:
+        theirs = run(ffmpeg_args(inputs, ffmpeg_movie))
+        movies.append(ffmpeg_movie)
+    size = {m: os.path.getsize(m) for m in movies}
+    if open(one_movie, "rb").read() != open(ours_movie, "rb").read():
+        raise RuntimeError("the movie of one thread differs from the one of all cores")
     source = sum(os.path.getsize(p) for p, _ in inputs)
     print(f"{len(inputs)} inputs ({photos} JPEGs of 3000x2000, {gifs} GIFs), {source:,} bytes; "
-          f"gif2swf --summary: {ours[2]}\n")
+          f"gif2swf --summary: {ours[2]}; {os.cpu_count()} cores\n")
     print("| converter | s | s / gif2swf's | peak MB | MB / gif2swf's | movie bytes | bytes / gif2swf's |")
     print("| --- | ---: | ---: | ---: | ---: | ---: | ---: |")
-    for label, (seconds, peak, _), movie in (("gif2swf", ours, ours_movie), ("ffmpeg", theirs, ffmpeg_movie)):
-        print(f"| {label} | {seconds:.2f} | {seconds / ours[0]:.1f}x | {peak:.0f} | {peak / ours[1]:.1f}x "
+    rows = [("gif2swf -j 1", one, one_movie), ("gif2swf, all cores", ours, ours_movie)]
+    if with_ffmpeg:
+        rows.append(("ffmpeg", theirs, ffmpeg_movie))
+    for label, (seconds, peak, _), movie in rows:
+        print(f"| {label} | {seconds:.2f} | {seconds / ours[0]:.2f}x | {peak:.0f} | {peak / ours[1]:.2f}x "
               f"| {size[movie]:,} | {size[movie] / size[ours_movie]:.2f}x |")
     return 0
 

@@ -51,7 +51,7 @@ TEST(ConversionPlan, OneToOneBuildsTheExactCommandLine)
     const ConversionJob job = OneToOneJob("/pics/a.gif", OneToOneOutputPath("/pics/a.gif", "/out/"), kApp);
     EXPECT_EQ(job.outputPath, "/out//a.swf");
     EXPECT_EQ(job.commandLine, R"("/opt/tools/gif2swf" "/pics/a.gif" -o "/out//a.swf")");
-    EXPECT_EQ(job.arguments, (QStringList{"-o", "/out//a.swf", "--", "/pics/a.gif"}));
+    EXPECT_EQ(job.arguments, (QStringList{"-j", "1", "-o", "/out//a.swf", "--", "/pics/a.gif"}));
     EXPECT_TRUE(job.standardInput.isEmpty());
 }
 

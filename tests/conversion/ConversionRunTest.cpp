@@ -179,9 +179,9 @@ TEST_F(ConversionRunTest, OneToOneShowsTheResultBeforeTheReset)
     };
     run.Start();
     EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nOutput SWF files are located in " + out.path() + "/"});
-    EXPECT_EQ(ConverterRuns(), (QStringList{"-o\t" + Slash("a.swf") + "\t--\t/q/a.gif",
-                                            "-o\t" + Slash("b.swf") + "\t--\t/q/b.gif",
-                                            "-o\t" + Slash("c.swf") + "\t--\t/q/c.gif"}));
+    EXPECT_EQ(ConverterRuns(), (QStringList{"-j\t1\t-o\t" + Slash("a.swf") + "\t--\t/q/a.gif",
+                                            "-j\t1\t-o\t" + Slash("b.swf") + "\t--\t/q/b.gif",
+                                            "-j\t1\t-o\t" + Slash("c.swf") + "\t--\t/q/c.gif"}));
     ASSERT_EQ(progress.size(), 4u);
     EXPECT_DOUBLE_EQ(progress[0], 100.0 / 3);
     EXPECT_DOUBLE_EQ(progress[1], 200.0 / 3);
@@ -239,9 +239,9 @@ TEST_F(ConversionRunTest, NamesWithoutExtensionConvertAndOnlyANamelessPathIsRepo
               "Invalid procedure call or argument\nin Glimmerpress11/7/2013.Form1.Start at line 156\n\n"
               "Please email screenshot of this message to support@tarnwick.example");
     EXPECT_EQ(dialogs.messages[1].text, "Conversion failed.\n\n1 of 4 files could not be converted:\n/q/dir/");
-    EXPECT_EQ(ConverterRuns(), (QStringList{"-o\t" + Slash("intro.swf") + "\t--\t/q/lesson.v2/intro",
-                                            "-o\t" + Slash("outro.swf") + "\t--\t/q/lesson.v2/outro",
-                                            "-o\t" + Slash(".profile.swf") + "\t--\t/q/.profile"}));
+    EXPECT_EQ(ConverterRuns(), (QStringList{"-j\t1\t-o\t" + Slash("intro.swf") + "\t--\t/q/lesson.v2/intro",
+                                            "-j\t1\t-o\t" + Slash("outro.swf") + "\t--\t/q/lesson.v2/outro",
+                                            "-j\t1\t-o\t" + Slash(".profile.swf") + "\t--\t/q/.profile"}));
 }
 
 TEST_F(ConversionRunTest, SameNamedEntriesNeverReplaceWhatThisRunWrote)
@@ -250,10 +250,10 @@ TEST_F(ConversionRunTest, SameNamedEntriesNeverReplaceWhatThisRunWrote)
     options.mode = ConversionMode::OneToOne;
     out.write("back-2.swf", "earlier run");  // replaced: only this run's outputs are kept
     Queue({"/q/icons/back.gif", "/q/small/back.gif", "/q/x/back.gif", "/q/x/next.gif"});
-    const QStringList runs{"-o\t" + Slash("back.swf") + "\t--\t/q/icons/back.gif",
-                           "-o\t" + Slash("back-2.swf") + "\t--\t/q/small/back.gif",
-                           "-o\t" + Slash("back-3.swf") + "\t--\t/q/x/back.gif",
-                           "-o\t" + Slash("next.swf") + "\t--\t/q/x/next.gif"};
+    const QStringList runs{"-j\t1\t-o\t" + Slash("back.swf") + "\t--\t/q/icons/back.gif",
+                           "-j\t1\t-o\t" + Slash("back-2.swf") + "\t--\t/q/small/back.gif",
+                           "-j\t1\t-o\t" + Slash("back-3.swf") + "\t--\t/q/x/back.gif",
+                           "-j\t1\t-o\t" + Slash("next.swf") + "\t--\t/q/x/next.gif"};
     const QString message = "Done.\n\nOutput SWF files are located in " + out.path() + "/\n\n"
                             "2 files were saved under a new name, since theirs was taken:\n"
                             "/q/small/back.gif (as back-2.swf)\n/q/x/back.gif (as back-3.swf)";
@@ -389,7 +389,7 @@ TEST_F(ConversionRunTest, PlayOnceAsksTheConverterForOnePlayOfTheSlideshowOnly)
     }
     EXPECT_EQ(ConverterRuns(), (QStringList{"--still\t1\t--center\t-l\t1\t--summary\t-o\t" + Slash("output.swf")
                                                 + "\t--keep-going\t--files0-from\t-",
-                                            "-o\t" + Slash("a.swf") + "\t--\t/q/a.gif"}));
+                                            "-j\t1\t-o\t" + Slash("a.swf") + "\t--\t/q/a.gif"}));
 }
 
 TEST_F(ConversionRunTest, EntriesRemovedDuringAWaitAreNeitherConvertedNorCounted)

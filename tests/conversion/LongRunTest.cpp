@@ -160,9 +160,9 @@ TEST_F(LongRunTest, AStoppedRunStartedAgainWithSkipMakesExactlyWhatIsMissing)
     run.Start();  // nothing is missing now
     const QStringList runs = ConverterRuns();
     ASSERT_EQ(runs.size(), 6);
-    EXPECT_TRUE(runs[3].startsWith("-o\t" + Slash("banner-3.swf")));
-    EXPECT_TRUE(runs[4].startsWith("-o\t" + Slash("a.swf")));
-    EXPECT_TRUE(runs[5].startsWith("-o\t" + Slash("banner-4.swf")));
+    EXPECT_TRUE(runs[3].startsWith("-j\t1\t-o\t" + Slash("banner-3.swf")));
+    EXPECT_TRUE(runs[4].startsWith("-j\t1\t-o\t" + Slash("a.swf")));
+    EXPECT_TRUE(runs[5].startsWith("-j\t1\t-o\t" + Slash("banner-4.swf")));
     const QString folder = "Done.\n\nOutput SWF files are located in " + out.path() + "/\n\n";
     EXPECT_EQ(MessageTexts(),
               (QStringList{"Stopped.\n\n2 of 5 files were converted before the stop.\n\n"

@@ -58,7 +58,9 @@ TEST(CommandLine, UsageErrorsNameTheProblem)
         const char* contains;
     } cases[] = {
         {{"-o", "x.swf"}, "no input"},
-        {{"-j", "a.gif"}, "unknown option '-j'"},
+        {{"-w", "a.gif"}, "unknown option '-w'"},
+        {{"-j", "0", "a.gif"}, "jobs '0'"},
+        {{"--jobs=257", "a.gif"}, "from 1 to 256"},
         {{"--frobnicate", "a.gif"}, "unknown option '--frobnicate'"},
         {{"a.gif", "-r"}, "needs a value"},
         {{"-r", "0", "a.gif"}, "rate '0'"},
@@ -89,6 +91,13 @@ TEST(CommandLine, UsageErrorsNameTheProblem)
         EXPECT_NE(r.error.find(c.contains), std::string::npos)
             << "got '" << r.error << "' for " << c.args[0] << " " << c.args[1];
     }
+}
+
+TEST(CommandLine, JobsDefaultToTheUsableCores)
+{
+    EXPECT_EQ(Parse({"-j3", "a.gif"}).options.settings.jobs, 3);
+    EXPECT_EQ(Parse({"a.gif"}).options.settings.jobs, UsableCores());
+    EXPECT_GE(UsableCores(), 1);
 }
 
 TEST(CommandLine, SlideshowOptionsHaveOnlyLongFormsButStill)

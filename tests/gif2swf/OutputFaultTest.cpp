@@ -81,7 +81,8 @@ TEST_F(OutputFaults, EverySignalThatEndsTheConverterLeavesNothing)
 {
     for (const int sig : {SIGHUP, SIGQUIT, SIGXCPU, SIGINT, SIGTERM, SIGKILL}) {
         RunSpec spec;
-        spec.args = {"-z", "-o", dir_ / "out/movie.swf", dir_ / "big.gif"};
+        // Workers busy too: only the main thread takes the signal.
+        spec.args = {"-z", "-j", "4", "-o", dir_ / "out/movie.swf", dir_ / "big.gif"};
         Running run(spec);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!HasFileOpenIn(run.Pid(), dir_ / "out") && std::chrono::steady_clock::now() < deadline)

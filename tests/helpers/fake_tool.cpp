@@ -99,7 +99,8 @@ int main(int argc, char* argv[])
                 std::ifstream in(list, std::ios::binary);
                 ReadNames(in, inputs);
             }
-        } else if ((args[i] == "-o" || args[i] == "-r" || args[i] == "--still" || args[i] == "--fit" || args[i] == "-l")
+        } else if ((args[i] == "-o" || args[i] == "-r" || args[i] == "--still" || args[i] == "--fit" || args[i] == "-l"
+                    || args[i] == "-j")
                    && i + 1 < args.size()) {
             if (args[i] == "-o")
                 output = args[i + 1];
