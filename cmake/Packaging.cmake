@@ -1,10 +1,12 @@
 # `make package`: a Debian package of the release build, installing under
 # /usr. Dependencies come from the binaries (dpkg-shlibdeps) plus what they
-# load at run time that no binary links: the window system plug-in, and
+# load at run time that no binary links: the window system plug-in,
 # Carlito, which fontconfig gives for the "Calibri" the window's layout is
-# measured in (with another font the list's column caption is cut off);
-# and the decoder libraries gif2swf opens when a picture first needs one
-# (gif2swf/posix/DecoderLibraries.cpp), Debian 12's packages of them.
+# measured in (with another font the list's column caption is cut off),
+# Qt's own translations (Yes, No and the file dialogs in the window's
+# language), and the decoder libraries gif2swf opens when a picture first
+# needs one (gif2swf/posix/DecoderLibraries.cpp), Debian 12's packages of
+# them. Chinese and Japanese need a CJK font, which is recommended.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "glimmerpress")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -20,8 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarnwick.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-crosextra-carlito, libpng16-16, libjpeg62-turbo, libturbojpeg0, libwebpdemux2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-crosextra-carlito, qt6-translations-l10n, libpng16-16, libjpeg62-turbo, libturbojpeg0, libwebpdemux2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-noto-cjk")
 # CPack puts the summary on the first line and this, indented, below it.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert GIF images and animations into SWF (Flash) movies")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Glimmerpress is a desktop tool that turns GIF images into SWF movies.

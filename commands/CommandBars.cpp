@@ -5,12 +5,15 @@
 #include "platform/FileSystem.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace gp {
 
@@ -49,22 +52,31 @@ void GiveShortcuts(QAction& action, const QList<QKeySequence>& keys)
 
 }  // namespace
 
+// Access keys are unique within each menu, in every language: "Clear
+// Selected Files" takes S, since "Clear All Files" has C, and "Show Options
+// Tab" keeps the one ampersand that chooses it (a second would be read out
+// by screen readers).
 const std::vector<MenuItemSpec>& MenuItems()
 {
     using namespace command;
     static const std::vector<MenuItemSpec> items = {
-        {"&File", "&Add Files", kAddFiles, false},
-        {"&File", "Add &Folder", kAddFolder, false},
-        {"&File", "&Clear Selected Files", kClearSelected, true},
-        {"&File", "&Clear All Files", kClearAll, false},
-        {"&File", "&Exit", kExit, true},
-        {"&Options", "&Show &Options Tab", kShowOptionsTab, false},
-        {"&Options", "Show &Files Tab", kShowFilesTab, false},
-        {"&Help", "&Load Sample/Example Files To Test With", kLoadSample, false},
-        {"&Help", "Tarnwick &FAQ", kFaq, false},
-        {"&Help", "&Watch Old Demo Video", kDemoVideo, false},
-        {"&Help", "&Additional Help", kAdditionalHelp, false},
-        {"&Help", "&Go To Tarnwick.example For More Apps", kHomePage, false},
+        {QT_TRANSLATE_NOOP("Menu", "&File"), QT_TRANSLATE_NOOP("Menu", "&Add Files"), kAddFiles, false},
+        {"&File", QT_TRANSLATE_NOOP("Menu", "Add &Folder"), kAddFolder, false},
+        {"&File", QT_TRANSLATE_NOOP("Menu", "Clear &Selected Files"), kClearSelected, true},
+        {"&File", QT_TRANSLATE_NOOP("Menu", "&Clear All Files"), kClearAll, false},
+        //: Ends the program.
+        {"&File", QT_TRANSLATE_NOOP("Menu", "&Exit"), kExit, true},
+        {QT_TRANSLATE_NOOP("Menu", "&Options"), QT_TRANSLATE_NOOP("Menu", "&Show Options Tab"), kShowOptionsTab, false},
+        {"&Options", QT_TRANSLATE_NOOP("Menu", "Show &Files Tab"), kShowFilesTab, false},
+        {QT_TRANSLATE_NOOP("Menu", "&Help"), QT_TRANSLATE_NOOP("Menu", "&Load Sample/Example Files To Test With"),
+         kLoadSample, false},
+        //: Tarnwick is the maker's name; FAQ: the page of frequently asked questions on its web site.
+        {"&Help", QT_TRANSLATE_NOOP("Menu", "Tarnwick &FAQ"), kFaq, false},
+        {"&Help", QT_TRANSLATE_NOOP("Menu", "&Watch Old Demo Video"), kDemoVideo, false},
+        //: Shows how to contact the maker.
+        {"&Help", QT_TRANSLATE_NOOP("Menu", "&Additional Help"), kAdditionalHelp, false},
+        //: Opens the maker's web site, Tarnwick.example (kept as it is), which offers more programs.
+        {"&Help", QT_TRANSLATE_NOOP("Menu", "&Go To Tarnwick.example For More Apps"), kHomePage, false},
     };
     return items;
 }
@@ -73,11 +85,13 @@ const std::vector<ToolButtonSpec>& ToolButtons()
 {
     using namespace command;
     static const std::vector<ToolButtonSpec> buttons = {
-        {"Add Files", kAddFilesButton, 100},
-        {"Add Folder", kAddFolderButton, 100},
-        {"Clear List", kClearListButton, 100},
-        {"Start Converting", kStartButton, 120},
-        {"Stop", kStopButton, 100},
+        {QT_TRANSLATE_NOOP("Toolbar", "Add Files"), kAddFilesButton, 100},
+        {QT_TRANSLATE_NOOP("Toolbar", "Add Folder"), kAddFolderButton, 100},
+        //: Removes every file from the list.
+        {QT_TRANSLATE_NOOP("Toolbar", "Clear List"), kClearListButton, 100},
+        {QT_TRANSLATE_NOOP("Toolbar", "Start Converting"), kStartButton, 120},
+        //: Shown only while files are being converted: stops the conversion.
+        {QT_TRANSLATE_NOOP("Toolbar", "Stop"), kStopButton, 100},
     };
     return buttons;
 }
@@ -102,7 +116,8 @@ int CommandIdOf(const QAction* action) { return action ? action->data().toInt() 
 
 QToolBar* CreateToolbar(QMainWindow& window, const ExecuteCallback& execute)
 {
-    auto* toolbar = new QToolBar(QStringLiteral("Standard"), &window);
+    //: The toolbar's name, which screen readers read.
+    auto* toolbar = new QToolBar(QCoreApplication::translate("Toolbar", "Standard"), &window);
     toolbar->setObjectName(QStringLiteral("Standard"));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
@@ -112,15 +127,16 @@ QToolBar* CreateToolbar(QMainWindow& window, const ExecuteCallback& execute)
     toolbar->setFont(BarFont());
     window.addToolBar(Qt::TopToolBarArea, toolbar);
     for (const ToolButtonSpec& spec : ToolButtons()) {
-        QAction* action = MakeAction(toolbar, spec.caption, spec.id, execute);
+        QAction* action = MakeAction(toolbar, QCoreApplication::translate("Toolbar", spec.caption), spec.id, execute);
         GiveShortcuts(*action, ShortcutsOf(spec.id));
         toolbar->addAction(action);
         if (QWidget* button = toolbar->widgetForAction(action)) {
-            button->setFixedWidth(spec.width);
             // Its own font, not an inherited one: a style sheet rule for
             // tool buttons would otherwise give them the default font.
             button->setFont(BarFont());
             button->setObjectName(QStringLiteral("ToolButton%1").arg(spec.id));
+            button->ensurePolished();
+            button->setFixedWidth(std::max(spec.width, button->sizeHint().width()));
         }
     }
     ShowStop(*toolbar, false);
@@ -140,14 +156,16 @@ void CreateMenu(QMainWindow& window, const ExecuteCallback& execute)
     QMenuBar* bar = window.menuBar();
     bar->setFont(BarFont());
     QMenu* menu = nullptr;
+    const char* title = nullptr;
     for (const MenuItemSpec& item : MenuItems()) {
-        if (!menu || menu->title() != item.menu) {
-            menu = bar->addMenu(item.menu);
+        if (!menu || qstrcmp(title, item.menu) != 0) {
+            title = item.menu;
+            menu = bar->addMenu(QCoreApplication::translate("Menu", item.menu));
             menu->setFont(BarFont());
         }
         if (item.beginGroup)
             menu->addSeparator();
-        menu->addAction(MakeAction(menu, item.caption, item.id, execute));
+        menu->addAction(MakeAction(menu, QCoreApplication::translate("Menu", item.caption), item.id, execute));
     }
 }
 

@@ -17,17 +17,19 @@ class QToolBar;
 
 namespace gp {
 
+// Captions are the English source texts; the bars show them translated
+// (contexts "Menu" and "Toolbar").
 struct MenuItemSpec {
-    QString menu;     // "&File", "&Options", "&Help"
-    QString caption;
+    const char* menu;  // "&File", "&Options", "&Help"
+    const char* caption;
     int id;
     bool beginGroup;  // a separator above the item
 };
 
 struct ToolButtonSpec {
-    QString caption;
+    const char* caption;
     int id;
-    int width;        // pixels
+    int width;  // pixels, at least: a longer translation widens the button
 };
 
 // The menu items in screen order, and the toolbar buttons left to right.

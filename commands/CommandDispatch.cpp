@@ -8,6 +8,8 @@
 #include "platform/Maker.h"
 #include "platform/PathSeparator.h"
 
+#include <QCoreApplication>
+
 namespace gp {
 
 CommandDispatch::CommandDispatch(CommandTarget& target, Dialogs& dialogs, Desktop& desktop, QString applicationFolder)
@@ -42,7 +44,9 @@ void CommandDispatch::Execute(int id)
 
 void ShowContactMessage(Dialogs& dialogs)
 {
-    dialogs.ShowMessage(QStringLiteral("Questions? Please contact Team Tarnwick at ") + maker::ContactPage());
+    //: %1 is the address of the maker's contact page; Tarnwick is the maker's name.
+    dialogs.ShowMessage(QCoreApplication::translate("Messages", "Questions? Please contact Team Tarnwick at %1")
+                            .arg(maker::ContactPage()));
 }
 
 void OpenDemoVideo(Desktop& desktop, const QString& applicationFolder)

@@ -34,7 +34,9 @@ QString DelayProblemText(const QLocale& locale)
     // Grouped, 86400 would read "86,400", which the box refuses.
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return QCoreApplication::translate("DelayRate",
+    //: Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest
+    //: and longest delay, %3 an example, each as the user's language writes numbers.
+    return QCoreApplication::translate("RunMessages",
                                        "The delay must be a number of seconds from %1 to %2, for example %3.")
         .arg(plain.toString(kShortestDelay), plain.toString(kLongestDelay), plain.toString(0.5));
 }

@@ -19,6 +19,7 @@ const OptionDescription kIfOutputExists{
     .caption = QT_TRANSLATE_NOOP("Options", "If an output file exists:"),
     .place = {2880, 3570, 2400, 390},
     .choices = [] {
+        //: What to do with an output file that exists already; "Keep both" saves the new movie under a new name.
         return QStringList{Translated(QT_TRANSLATE_NOOP("Options", "Replace it")),
                            Translated(QT_TRANSLATE_NOOP("Options", "Keep both")),
                            Translated(QT_TRANSLATE_NOOP("Options", "Skip the file"))};
@@ -47,6 +48,7 @@ namespace {
 // A slideshow that stops on its last slide instead of starting over.
 const OptionDescription kPlayOnce{
     .key = QLatin1String("Check2"), .control = "Check2",
+    //: A check box: the movie of many pictures stops on its last picture instead of starting over.
     .caption = QT_TRANSLATE_NOOP("Options", "Play the slideshow once, then stop (many to one)"),
     .place = {240, 4560, 7065, 300},
     .mode = ConversionMode::ManyToOne,

@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PointerState.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace gp {
@@ -72,7 +73,8 @@ std::vector<NumberedStep> ManyToOneRun::Steps()
         {132, [this] {
              if (job_.program.isEmpty())
                  return kNextStep;
-             ProgressText(QStringLiteral("Making one movie of %1 files").arg(fileList_.size()));
+             const int files = static_cast<int>(fileList_.size());
+             ProgressText(QCoreApplication::translate("Progress", "Making one movie of %Ln files", nullptr, files));
              written_ = Convert();
              return kNextStep;
          }},

@@ -6,6 +6,8 @@
 #include "platform/PathUtils.h"
 #include "platform/StartedProgram.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace gp {
@@ -44,8 +46,12 @@ void OneToOneRun::CountText()
 {
     const int count = run_.queue.Count();
     const QString left = TimeLeftText(run_.clock() - run_.startMs, finished_, count);
-    ProgressText(QStringLiteral("%1 of %2").arg(lastStarted_).arg(count)
-                 + (left.isEmpty() ? QString() : QStringLiteral(", ") + left));
+    //: On the progress bar: the file being converted, of how many.
+    QString text = QCoreApplication::translate("Progress", "%L1 of %L2").arg(lastStarted_).arg(count);
+    if (!left.isEmpty())
+        //: On the progress bar, after the count: the time left.
+        text += QCoreApplication::translate("Progress", ", %1").arg(left);
+    ProgressText(text);
 }
 
 // Starts the job of the current entry; false when the converter cannot be
@@ -94,7 +100,10 @@ void OneToOneRun::Judge(Converting& c)
     if (OutputWritten(c.before, IdentityOf(c.outputPath), result)) {
         ++converted_;
         if (c.numbered)
-            outcome_.renamed.append({c.entryPath, QStringLiteral("as ") + GetFileName(c.outputPath), c.ordinal});
+            //: Beside a file in the final message: the name its movie was saved as.
+            outcome_.renamed.append(
+                {c.entryPath, QCoreApplication::translate("RunMessages", "as %1").arg(GetFileName(c.outputPath)),
+                 c.ordinal});
     } else if (!Stopped()) {  // one the stop ended is not a failure
         outcome_.failed.append({c.entryPath, FailureReason(result, c.program, 1, c.entryPath), c.ordinal});
     }
@@ -151,7 +160,10 @@ std::vector<NumberedStep> OneToOneRun::Steps()
                  EntryNotAttempted();
                  return 166;
              }
-             outcome_.skipped.append({entryPath_, GetFileName(claim_.existing) + QStringLiteral(" exists"), ordinal_});
+             //: Beside a file in the final message: the output file that made the run skip it.
+             outcome_.skipped.append(
+                 {entryPath_, QCoreApplication::translate("RunMessages", "%1 exists").arg(GetFileName(claim_.existing)),
+                  ordinal_});
              entryJudged_ = true;
              return 164;
          }, {164, 166}, 164, skipEntry},

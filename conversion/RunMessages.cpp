@@ -3,6 +3,7 @@
 #include "platform/PathSeparator.h"
 #include "platform/PathUtils.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
@@ -10,6 +11,11 @@
 namespace gp {
 
 namespace {
+
+// This file's words, for the translators under "RunMessages".
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(RunMessages)
+};
 
 // The most entries one list of a message names; a run of hundreds of files
 // must still give a message that fits the screen.
@@ -59,6 +65,8 @@ std::optional<EntryNote> NamedInput(const QString& line, const QSet<QString>& in
     return std::nullopt;
 }
 
+int Count(const QList<EntryNote>& entries) { return static_cast<int>(entries.size()); }
+
 // A blank line, `header` and the first entries as "PATH (NOTE)".
 void AppendList(QString& text, const QString& header, const QList<EntryNote>& entries)
 {
@@ -66,27 +74,30 @@ void AppendList(QString& text, const QString& header, const QList<EntryNote>& en
         return;
     text += QStringLiteral("\n\n") + header;
     for (qsizetype i = 0; i < entries.size() && i < kListedEntries; ++i) {
-        text += u'\n' + entries[i].path;
-        if (!entries[i].note.isEmpty())
-            text += QStringLiteral(" (") + entries[i].note + u')';
+        const EntryNote& entry = entries[i];
+        //: A file's path and a note about it: why it failed, the name it was saved as.
+        text += u'\n' + (entry.note.isEmpty() ? entry.path : Text::tr("%1 (%2)").arg(entry.path, entry.note));
     }
-    if (entries.size() > kListedEntries)
-        text += QStringLiteral("\nand %1 more").arg(entries.size() - kListedEntries);
+    if (const int more = Count(entries) - kListedEntries; more > 0)
+        //: The last line of a list of files cut short.
+        text += u'\n' + Text::tr("and %Ln more", nullptr, more);
 }
-
-QString Files(qsizetype n) { return n == 1 ? QStringLiteral("1 file was") : QStringLiteral("%1 files were").arg(n); }
 
 void AppendNamingLists(QString& text, const RunOutcome& outcome)
 {
-    AppendList(text, Files(outcome.renamed.size()) + QStringLiteral(" saved under a new name, since theirs was taken:"),
-               outcome.renamed);
-    AppendList(text, Files(outcome.skipped.size()) + QStringLiteral(" skipped, since their output exists:"),
+    //: Heads the list of files whose output file got a number, as "back-2.swf".
+    AppendList(
+        text,
+        Text::tr("%Ln files were saved under a new name, since theirs was taken:", nullptr, Count(outcome.renamed)),
+        outcome.renamed);
+    //: Heads the list of files not converted, as the user chose for output files that exist.
+    AppendList(text, Text::tr("%Ln files were skipped, since their output exists:", nullptr, Count(outcome.skipped)),
                outcome.skipped);
 }
 
 }  // namespace
 
-QString NoFilesMessage() { return QStringLiteral("No files added."); }
+QString NoFilesMessage() { return Text::tr("No files added."); }
 
 QString SummaryLine(const QString& output)
 {
@@ -96,56 +107,68 @@ QString SummaryLine(const QString& output)
 
 QString ManyToOneDoneMessage(const QString& outputPath, const RunOutcome& outcome)
 {
-    QString text = QStringLiteral("Done.\n\nSWF file created: ") + outputPath;
+    //: The first line of the message that ends a conversion that succeeded.
+    QString text = Text::tr("Done.") + QStringLiteral("\n\n") + Text::tr("SWF file created: %1").arg(outputPath);
     if (!outcome.summary.isEmpty())
         text += u'\n' + outcome.summary;
-    AppendList(text, QStringLiteral("%1 of %2 files could not be read and were left out:")
-                         .arg(outcome.leftOut.size()).arg(outcome.attempted), outcome.leftOut);
+    //: %1 files left out of the movie, of %n the movie was to hold.
+    AppendList(text,
+               Text::tr("%L1 of %Ln files could not be read and were left out:", nullptr, outcome.attempted)
+                   .arg(outcome.leftOut.size()),
+               outcome.leftOut);
     if (!outcome.keptOutput.isEmpty())
-        text += QStringLiteral("\n\n") + outcome.keptOutput + QStringLiteral(" was there already and is kept.");
+        //: %1 is the path of a movie from an earlier run, which this run did not replace.
+        text += QStringLiteral("\n\n") + Text::tr("%1 was there already and is kept.").arg(outcome.keptOutput);
     return text;
 }
 
 QString OneToOneDoneMessage(const QString& outputFolderText, const RunOutcome& outcome)
 {
-    QString text = QStringLiteral("Done.\n\nOutput SWF files are located in ") + outputFolderText;
+    QString text = Text::tr("Done.") + QStringLiteral("\n\n")
+        + Text::tr("Output SWF files are located in %1").arg(outputFolderText);
     AppendNamingLists(text, outcome);
     return text;
 }
 
 QString ManyToOneFailedMessage(const QString& reason, const RunOutcome& outcome)
 {
-    QString text = QStringLiteral("Conversion failed.");
+    QString text = Text::tr("Conversion failed.");
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
-    AppendList(text, QStringLiteral("%1 of %2 files could not be read:").arg(outcome.leftOut.size()).arg(outcome.attempted),
+    AppendList(text,
+               Text::tr("%L1 of %Ln files could not be read:", nullptr, outcome.attempted).arg(outcome.leftOut.size()),
                outcome.leftOut);
     return text;
 }
 
 QString OneToOneFailedMessage(const RunOutcome& outcome, const QString& reason)
 {
-    QString text = QStringLiteral("Conversion failed.");
+    QString text = Text::tr("Conversion failed.");
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
-    AppendList(text, QStringLiteral("%1 of %2 files could not be converted:").arg(outcome.failed.size()).arg(outcome.attempted),
-               outcome.failed);
+    AppendList(
+        text,
+        Text::tr("%L1 of %Ln files could not be converted:", nullptr, outcome.attempted).arg(outcome.failed.size()),
+        outcome.failed);
     AppendNamingLists(text, outcome);
     return text;
 }
 
 QString StoppedMessage(const RunOutcome& outcome, int converted, int total)
 {
-    QString text = QStringLiteral("Stopped.\n\n%1 of %2 files were converted before the stop.").arg(converted).arg(total);
-    AppendList(text, QStringLiteral("%1 files could not be converted:").arg(outcome.failed.size()), outcome.failed);
+    //: The first line of the message that ends a conversion the user stopped.
+    QString text = Text::tr("Stopped.") + QStringLiteral("\n\n")
+        + Text::tr("%L1 of %Ln files were converted before the stop.", nullptr, total).arg(converted);
+    AppendList(text, Text::tr("%Ln files could not be converted:", nullptr, Count(outcome.failed)), outcome.failed);
     AppendNamingLists(text, outcome);
     return text;
 }
 
 QString ManyToOneSkippedMessage(const QString& outputPath)
 {
-    return QStringLiteral("Nothing converted.\n\n") + outputPath
-           + QStringLiteral(" exists already, and existing output files are to be skipped.");
+    //: %1 is the movie's path; the user chose to skip output files that exist.
+    const QString why = Text::tr("%1 exists already, and existing output files are to be skipped.");
+    return Text::tr("Nothing converted.") + QStringLiteral("\n\n") + why.arg(outputPath);
 }
 
 QString FailureReason(const RunResult& result, const QString& program, int maxLines, const QString& input)
@@ -161,11 +184,15 @@ QString FailureReason(const RunResult& result, const QString& program, int maxLi
     if (program.isEmpty())
         return {};
     if (!result.started) {
-        const QString failed = QStringLiteral("Could not start ") + program;
-        return result.startError.isEmpty() ? failed : failed + QStringLiteral(": ") + result.startError;
+        if (result.startError.isEmpty())
+            //: %1 is the converter's path.
+            return Text::tr("Could not start %1").arg(program);
+        //: %1 is the converter's path, %2 the system's reason.
+        return Text::tr("Could not start %1: %2").arg(program, result.startError);
     }
     if (result.crashed)
-        return GetFileName(program) + QStringLiteral(" crashed");
+        //: %1 is the converter's name, gif2swf.
+        return Text::tr("%1 crashed").arg(GetFileName(program));
     return {};
 }
 

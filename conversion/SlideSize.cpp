@@ -1,5 +1,7 @@
 #include "conversion/SlideSize.h"
 
+#include <QCoreApplication>
+
 namespace gp {
 
 const QList<SlideSize>& SlideSizeChoices()
@@ -12,8 +14,10 @@ const QList<SlideSize>& SlideSizeChoices()
 QString SlideSizeCaption(const SlideSize& size)
 {
     if (size.width == 0)
-        return QStringLiteral("Largest picture");
-    return QStringLiteral("%1 x %2").arg(size.width).arg(size.height);
+        //: A slide size: the size of the largest picture of the movie.
+        return QCoreApplication::translate("Options", "Largest picture");
+    //: A slide size in pixels: width x height.
+    return QCoreApplication::translate("Options", "%1 x %2").arg(size.width).arg(size.height);
 }
 
 SlideSize SlideSizeAt(int index)

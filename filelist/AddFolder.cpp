@@ -7,6 +7,8 @@
 #include "platform/PathSeparator.h"
 #include "platform/PointerState.h"
 
+#include <QCoreApplication>
+
 namespace gp {
 
 namespace {
@@ -28,8 +30,10 @@ private:
 void AddFolder(FileList& list, Dialogs& dialogs, PointerState& pointer, EventPump& pump)
 {
     const QString extension = dialogs.InputBox(
-        QStringLiteral("Enter file extension to load:\n\n(* for all files, txt for all txt files, doc for all doc "
-                       "files, etc.)"),
+        //: The box that asks which files of a folder tree to add. The examples * txt doc are what the user types.
+        QCoreApplication::translate("AddFolder",
+                                    "Enter file extension to load:\n\n(* for all files, txt for all txt "
+                                    "files, doc for all doc files, etc.)"),
         AppTitle(), QStringLiteral("gif"));
     if (extension.isEmpty())
         return;

@@ -1,10 +1,14 @@
 #include "filelist/FileListModel.h"
 
+#include <QCoreApplication>
+
 namespace gp {
 
 QString FileListCaption()
 {
-    return QStringLiteral("Drag and drop GIF files here. Drag files up and down to change order.");
+    //: The caption above the list of files to convert.
+    return QCoreApplication::translate("FileList",
+                                       "Drag and drop GIF files here. Drag files up and down to change order.");
 }
 
 FileListModel::FileListModel(FileList& list, QObject* parent) : QAbstractListModel(parent), list_(list)

@@ -49,7 +49,9 @@ void QtDialogs::ShowMessageWithLink(const QString& text, const QString& linkText
                 if (OpenFolderWithDesktop(folder))
                     return true;
                 QtDialogs(owner).ShowMessage(
-                    QCoreApplication::translate("QtDialogs", "The folder %1 could not be opened.").arg(folder),
+                    //: After the link in the final message was clicked and the desktop could not show the
+                    //: movie's folder; %1 is the folder.
+                    QCoreApplication::translate("RunMessages", "The folder %1 could not be opened.").arg(folder),
                     AppTitle(), MessageIcon::Warning);
                 return false;
             });

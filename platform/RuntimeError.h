@@ -2,6 +2,7 @@
 // Failures that the numbered procedures show in their error report. Each
 // carries the description the report prints; the error's number never shows.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
@@ -20,17 +21,22 @@ private:
 
 class InvalidArgumentError : public RuntimeError {
 public:
-    InvalidArgumentError() : RuntimeError(QStringLiteral("Invalid procedure call or argument")) {}
+    //: A failure's description in the error report, as the system words it.
+    InvalidArgumentError()
+        : RuntimeError(QCoreApplication::translate("RuntimeError", "Invalid procedure call or argument"))
+    {}
 };
 
 class DivisionByZeroError : public RuntimeError {
 public:
-    DivisionByZeroError() : RuntimeError(QStringLiteral("Division by zero")) {}
+    //: A failure's description in the error report, as the system words it.
+    DivisionByZeroError() : RuntimeError(QCoreApplication::translate("RuntimeError", "Division by zero")) {}
 };
 
 class SubscriptOutOfRangeError : public RuntimeError {
 public:
-    SubscriptOutOfRangeError() : RuntimeError(QStringLiteral("Subscript out of range")) {}
+    //: A failure's description in the error report, as the system words it.
+    SubscriptOutOfRangeError() : RuntimeError(QCoreApplication::translate("RuntimeError", "Subscript out of range")) {}
 };
 
 }  // namespace gp

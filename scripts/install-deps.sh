@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages Glimmerpress needs, only those that are missing.
 # Safe to run again. Usage: scripts/install-deps.sh [--test]
-#   (no option)  what building and running the program needs
+#   (no option)  what building and running the program needs (lupdate and
+#                lrelease for its translations, Qt's own translations)
 #   --test       also what the whole test suite needs (Xvfb, xdotool, D-Bus,
 #                AT-SPI, gdbus and pyatspi for the end-to-end tests, GNU
 #                parallel for the README's examples, ImageMagick and Qt's
@@ -11,15 +12,17 @@
 #                for the fuzz targets), twm for the demo video script, and
 #                what making and checking the package needs (dpkg-dev for
 #                its dependencies, lintian, the desktop entry, AppStream
-#                and manual page validators)
+#                and manual page validators), and the Chinese and Japanese
+#                fonts the window is measured and shown with in those
+#                languages
 set -eu
 
 BUILD_PKGS="g++ make cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgif-dev libpng-dev libjpeg62-turbo-dev libturbojpeg0-dev libdeflate-dev libwebp-dev zlib1g-dev
-  libgtest-dev libbenchmark-dev fonts-crosextra-carlito"
+  libgtest-dev libbenchmark-dev fonts-crosextra-carlito qt6-l10n-tools qt6-translations-l10n"
 TEST_PKGS="xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core libglib2.0-bin python3-pyatspi twm
   parallel imagemagick qt6-gtk-platformtheme ffmpeg python3 python3-pil apngdis webp libjpeg-turbo-progs chromium nodejs npm clang libclang-rt-14-dev
-  dpkg-dev fakeroot file lintian desktop-file-utils appstream mandoc groff-base"
+  dpkg-dev fakeroot file lintian desktop-file-utils appstream mandoc groff-base fonts-noto-cjk"
 
 pkgs=$BUILD_PKGS
 for arg in "$@"; do

@@ -18,6 +18,7 @@
 #include "platform/ScreenTwips.h"
 #include "platform/StartedProgram.h"
 #include "shell/AccessibleNames.h"
+#include "shell/FitToText.h"
 #include "shell/OptionsPanel.h"
 #include "shell/SettingKeys.h"
 #include "shell/SettingsStore.h"
@@ -33,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -130,6 +132,8 @@ void Form1::Form_Load()
     listView_->SetColumnWidthTwips(3000);
     columnAdded_ = true;
     options_->Restore();
+    // After the skin: its padding and fonts are part of what a caption needs.
+    FitOptionsToText(*options_);
     tabs_->Restore();
     CreateToolbar();
     CreateMenu();
@@ -140,6 +144,13 @@ void Form1::CreateToolbar()
     toolbar_ = gp::CreateToolbar(*this, [this](QAction* a) { CommandBars_Execute(a); });
     NameToolbar(*toolbar_);
     runControl_.onRunsChanged = [this](int runs) { ShowStop(*toolbar_, runs > 0); };
+    // Captions in some languages are longer than the design's: the window
+    // then grows, about its centre, until every button shows, Stop too.
+    ShowStop(*toolbar_, true);
+    const int needed = toolbar_->sizeHint().width();
+    ShowStop(*toolbar_, false);
+    if (needed > width())
+        setGeometry(x() - (needed - width()) / 2, y(), needed, height());
 }
 void Form1::CreateMenu() { gp::CreateMenu(*this, [this](QAction* a) { CommandBars_Execute(a); }); }
 

@@ -61,18 +61,23 @@ void OptionsPanel::Build()
     setFont(font);
 
     // Created in tab order.
-    frame1_ = Make<QGroupBox>(this, "Frame1", QStringLiteral("Many To One vs. One To One"));
-    option1_ = Make<QRadioButton>(frame1_, "Option1",
-                                  QStringLiteral("Convert many GIF files to one animated SWF file (many to one)"));
-    label1_ = Make<QLabel>(frame1_, "Label1", QStringLiteral("Delay between images (in seconds):"));
+    //: The frame around the choice of mode: all files into one movie, or one movie per file.
+    frame1_ = Make<QGroupBox>(this, "Frame1", QCoreApplication::translate("Options", "Many To One vs. One To One"));
+    option1_ = Make<QRadioButton>(
+        frame1_, "Option1",
+        QCoreApplication::translate("Options", "Convert many GIF files to one animated SWF file (many to one)"));
+    label1_ =
+        Make<QLabel>(frame1_, "Label1", QCoreApplication::translate("Options", "Delay between images (in seconds):"));
     text1_ = Make<QLineEdit>(frame1_, "Text1");
-    option2_ = Make<QRadioButton>(frame1_, "Option2",
-                                  QStringLiteral("Convert each GIF file into a SWF file (one to one)"));
-    frame2_ = Make<QGroupBox>(this, "Frame2", QStringLiteral("Save Results To This Folder"));
+    option2_ = Make<QRadioButton>(
+        frame1_, "Option2",
+        QCoreApplication::translate("Options", "Convert each GIF file into a SWF file (one to one)"));
+    frame2_ = Make<QGroupBox>(this, "Frame2", QCoreApplication::translate("Options", "Save Results To This Folder"));
     text2_ = Make<QLineEdit>(frame2_, "Text2");
     pushButton2_ = Make<QPushButton>(frame2_, "PushButton2", QStringLiteral("..."));
-    pushButton1_ = Make<QPushButton>(this, "PushButton1",
-                                     QStringLiteral("Download \"Flash Movie Player\" To View SWF File Results"));
+    pushButton1_ = Make<QPushButton>(
+        this, "PushButton1",
+        QCoreApplication::translate("Options", "Download \"Flash Movie Player\" To View SWF File Results"));
     for (const OptionDescription* option : DescribedOptions()) {
         Described d{option, nullptr, nullptr};
         if (option->choices) {
@@ -245,7 +250,9 @@ void OptionsPanel::Text1_LostFocus()
 {
     if (IsNumeric(text1_->text()))
         return;
-    dialogs_.ShowMessage(QStringLiteral("Must be numeric entry."), AppTitle(), MessageIcon::Warning);
+    //: Shown when the delay box is left with a text that is not a number.
+    dialogs_.ShowMessage(QCoreApplication::translate("Options", "Must be numeric entry."), AppTitle(),
+                         MessageIcon::Warning);
     // The closed box may leave no window active; the focus is only real in an active one.
     text1_->activateWindow();
     text1_->setFocus(Qt::OtherFocusReason);

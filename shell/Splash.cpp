@@ -9,6 +9,7 @@
 #include "shell/WaitSeconds.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -25,7 +26,8 @@ constexpr double kCheckBottomGapTwips = 20;
 
 Splash::Splash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Image1(new QLabel(this)), Check1(new QCheckBox(QStringLiteral("Hide this at next startup"), this))
+      Image1(new QLabel(this)),
+      Check1(new QCheckBox(QCoreApplication::translate("Splash", "Hide this at next startup"), this))
 {
     setObjectName(QStringLiteral("Splash"));
     Image1->setObjectName(QStringLiteral("Image1"));

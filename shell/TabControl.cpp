@@ -5,6 +5,7 @@
 #include "shell/SettingKeys.h"
 #include "shell/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 namespace gp {
@@ -20,8 +21,8 @@ TabControl::TabControl(ListView& list, OptionsPanel& options, SettingsStore& sto
 
     list.setParent(filesPage_);
     filesPage_->Place(list, 240, 585, 5400, 2295);
-    addTab(filesPage_, QStringLiteral("GIF Files"));
-    addTab(&options, QStringLiteral("Conversion Options"));
+    addTab(filesPage_, QCoreApplication::translate("Tabs", "GIF Files"));
+    addTab(&options, QCoreApplication::translate("Tabs", "Conversion Options"));
     // Connected after the tabs exist: adding the first one is no user change.
     connect(this, &QTabWidget::currentChanged, this, &TabControl::TabControl1_SelectedChanged);
 }

@@ -4,8 +4,10 @@
 #include "platform/DialogLook.h"
 #include "platform/EventPump.h"
 #include "platform/FileSystem.h"
+#include "platform/PathSeparator.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtDialogs.h"
+#include "platform/Translations.h"
 #include "shell/CommandLine.h"
 #include "shell/Form1.h"
 #include "shell/SettingsStore.h"
@@ -35,6 +37,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Glimmerpress"));
     QGuiApplication::setDesktopFileName(gp::identity::AppId());
     gp::UseOwnDialogLook(app);
+    gp::Translations translations(gp::JoinPath(gp::ApplicationFolder(), QStringLiteral("translations")));
+    translations.Use(QLocale::system());
 
     gp::SettingsStore store;
     gp::QtDialogs dialogs;

@@ -108,7 +108,7 @@ QGroupBox::title {
     subcontrol-origin: margin;
     left: 10px;
     padding: 0 4px;
-    background: transparent;
+    background: #ffffff;  /* the pane's: the frame's line stops short of the title */
 }
 QRadioButton, QCheckBox, QLabel { background: transparent; color: #262b45; font-weight: normal; }
 QToolTip { background: #ffffff; color: #262b45; border: 1px solid #c9cee3; padding: 2px 4px; }

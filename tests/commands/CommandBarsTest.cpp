@@ -41,10 +41,10 @@ TEST(CommandBars, MenusHoldTheirItemsInOrderWithSeparators)
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[1]->text(), "&Options");
     EXPECT_EQ(menus[2]->text(), "&Help");
-    EXPECT_EQ(Items(menus[0]->menu()), (QStringList{"&Add Files#2000", "Add &Folder#2001", "-",
-                                                    "&Clear Selected Files#2002", "&Clear All Files#2003", "-",
-                                                    "&Exit#2004"}));
-    EXPECT_EQ(Items(menus[1]->menu()), (QStringList{"&Show &Options Tab#2012", "Show &Files Tab#2013"}));
+    EXPECT_EQ(Items(menus[0]->menu()),
+              (QStringList{"&Add Files#2000", "Add &Folder#2001", "-", "Clear &Selected Files#2002",
+                           "&Clear All Files#2003", "-", "&Exit#2004"}));
+    EXPECT_EQ(Items(menus[1]->menu()), (QStringList{"&Show Options Tab#2012", "Show &Files Tab#2013"}));
     EXPECT_EQ(Items(menus[2]->menu()),
               (QStringList{"&Load Sample/Example Files To Test With#2008", "Tarnwick &FAQ#2010",
                            "&Watch Old Demo Video#2009", "&Additional Help#2007",

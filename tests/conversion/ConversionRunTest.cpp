@@ -116,7 +116,7 @@ TEST_F(ConversionRunTest, UsageHintsNeverReachAMessage)
     Queue({"/q/a.gif"});
     options.mode = ConversionMode::OneToOne;
     run.Start();
-    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\n1 of 1 files could not be converted:\n/q/a.gif"});
+    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\n1 of 1 file could not be converted:\n/q/a.gif"});
 
     ScopedEnv more("FAKE_TOOL_STDERR", "gif2swf: unknown option --x\nTry 'gif2swf --help' for more information.\n");
     options.mode = ConversionMode::ManyToOne;
@@ -402,8 +402,9 @@ TEST_F(ConversionRunTest, EntriesRemovedDuringAWaitAreNeitherConvertedNorCounted
     QTimer::singleShot(0, [&] { queue.Clear(); });
     run.Start();
     EXPECT_EQ(ConverterRuns().size(), 1);
-    EXPECT_EQ(MessageTexts(), QStringList{"Conversion failed.\n\n1 of 1 files could not be converted:\n"
-                                          "/q/a_bad.gif (not a GIF file)"});
+    EXPECT_EQ(MessageTexts(),
+              QStringList{"Conversion failed.\n\n1 of 1 file could not be converted:\n"
+                          "/q/a_bad.gif (not a GIF file)"});
     EXPECT_EQ(pointer.Get(), Pointer::Default);
 }
 

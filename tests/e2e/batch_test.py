@@ -1,20 +1,24 @@
 #!/usr/bin/env python3
-"""End-to-end test of a real batch job through the window, in a German
-locale (LANG=de_DE.UTF-8), with keys where a keyboard user would use them.
+"""End-to-end test of a real batch job through the window, in German
+(LANG=de_DE.UTF-8): the window's words and Qt's own buttons in German, the
+converter's summary line as the converter wrote it; keys where a keyboard
+user would use them.
 
 The job: GIFs in several folders, three of them named back.gif; names
 without an extension (lesson.v2/intro, lesson.v2/outro), odd names, two
 broken files; an output folder that does not exist yet; an output.swf left
 by an earlier run; a delay typed with the decimal comma ("0,5").
 
+0. The tabs, the toolbar's Start button and the menus read in German.
 1. One to one, started with F5: the program asks whether to create the
-   output folder (once), Yes; the result lists the two broken files and the
-   renamed back.gifs; every other file has its movie, the back.gifs as
-   back.swf, back-2.swf, back-3.swf.
-2. Many to one with "Keep both": Start; the movie is output-2.swf at rate 2
-   (1 / 0,5), the earlier output.swf is kept, the broken files are named as
-   left out.
-3. File > Exit.
+   output folder (once), with the buttons Ja and Nein; Ja (the default);
+   the result lists the two broken files and the renamed back.gifs; every
+   other file has its movie, the back.gifs as back.swf, back-2.swf,
+   back-3.swf.
+2. Optionen > Optionen anzeigen, many to one with "Keep both"; Start:
+   "Fertig." and the movie is output-2.swf at rate 2 (1 / 0,5), the earlier
+   output.swf is kept, the broken files are named as left out.
+3. Datei > Beenden.
 With --shots DIR, screenshots of both messages and the options tab go there.
 Exit status 77 (skipped) only when Xvfb or xdotool is missing.
 """
@@ -90,21 +94,28 @@ def drive(s, work, shots):
     wait_for("the job in the list", lambda: len(s.queue()) == len(GOOD) + len(BROKEN), TIMEOUT)
     queued = [text for _, text in s.queue()]
     log(f"{len(queued)} files queued from the command line")
+    for role, name in [("page tab", "GIF-Dateien"), ("page tab", "Umwandlungsoptionen"),
+                       ("push button", "Umwandlung starten"), ("menu item", "Datei"), ("menu item", "Optionen"),
+                       ("menu item", "Hilfe")]:
+        check(s.a11y.find(role, name), f"no {role} {name!r}")
+    log("tabs, toolbar and menus in German")
 
     # 1. One to one, from the keyboard.
     s.focus_main_window()
     s.key("F5")
     box = s.message_box(TIMEOUT)
-    check(box.text == f"The output folder {out} does not exist.\n\nCreate it?", f"question: {box.text!r}")
+    check(box.text == f"Der Ausgabeordner {out} existiert nicht.\n\nSoll er erstellt werden?", f"question: {box.text!r}")
+    check(sorted(box.buttons) == ["Ja", "Nein"], f"the question's buttons: {sorted(box.buttons)}")
     if shots:
         s.screenshot(os.path.join(shots, "1-create-folder.png"))
     s.key("Return")  # Yes is the default button
     text = result_message(s, shots, "2-one-to-one.png", after=box.text)
     backs = [q for q in queued if q.endswith("/back.gif")]
-    check(text.startswith("Conversion failed.\n\n2 of 12 files could not be converted:\n"), f"one to one: {text!r}")
+    check(text.startswith("Umwandlung fehlgeschlagen.\n\nNicht umgewandelte Dateien (2 von 12):\n"),
+          f"one to one: {text!r}")
     for broken in BROKEN:
         check(os.path.join(job, broken) in text, f"{broken} is not named: {text!r}")
-    check(f"{backs[1]} (as back-2.swf)\n{backs[2]} (as back-3.swf)" in text, f"renamed back.gifs: {text!r}")
+    check(f"{backs[1]} (als back-2.swf)\n{backs[2]} (als back-3.swf)" in text, f"renamed back.gifs: {text!r}")
     made = sorted(os.listdir(out))
     want = sorted(["back.swf", "back-2.swf", "back-3.swf", "next.swf", "intro.swf", "outro.swf",
                    "it's \"quoted\".swf", "-o dash.swf", "Grüße.swf", ".hidden.swf"])
@@ -114,8 +125,8 @@ def drive(s, work, shots):
     # 2. Many to one, keeping an earlier movie.
     shutil.copy(os.path.join(out, "back.swf"), os.path.join(out, "output.swf"))
     shutil.copy(os.path.join(out, "output.swf"), earlier)
-    s.menu("o", "Options", "s", "Show &Options Tab")
-    many = s.a11y.find("radio button", "Convert many GIF files to one animated SWF file (many to one)")
+    s.menu("o", "Optionen", "o", "Optionen anzeigen")
+    many = s.a11y.find("radio button", "Viele GIF-Dateien in eine animierte SWF-Datei umwandeln (viele in eine)")
     s.click(many)
     wait_for("many to one", lambda: s.a11y.checked(many), 20)
     combo = s.a11y.find("combo box")
@@ -124,19 +135,20 @@ def drive(s, work, shots):
     wait_for("Keep both to be saved", lambda: s.read_settings().get("Combo1") == "1", 20)
     if shots:
         s.screenshot(os.path.join(shots, "3-options.png"))
-    s.click(s.a11y.find("push button", "Start Converting"))
+    s.click(s.a11y.find("push button", "Umwandlung starten"))
     text = result_message(s, shots, "4-many-to-one.png")
     movie = out + "output-2.swf"
-    check(text.startswith(f"Done.\n\nSWF file created: {out}/output-2.swf\n24x16, 10 slides, 5 s\n\n2 of 12 files could not be read and "
-                          "were left out:\n"), f"many to one: {text!r}")
-    check(text.endswith(f"{out}/output.swf was there already and is kept."), f"many to one: {text!r}")
+    # The summary line is the converter's own, in English.
+    check(text.startswith(f"Fertig.\n\nSWF-Datei erstellt: {out}/output-2.swf\n24x16, 10 slides, 5 s\n\n"
+                          "Nicht lesbare und daher ausgelassene Dateien (2 von 12):\n"), f"many to one: {text!r}")
+    check(text.endswith(f"{out}/output.swf war bereits vorhanden und bleibt erhalten."), f"many to one: {text!r}")
     with open(earlier, "rb") as a, open(out + "output.swf", "rb") as b:
         check(a.read() == b.read(), "the earlier output.swf was changed")
     check(swf_rate(movie) == 2, f"output-2.swf plays at {swf_rate(movie)} fps, not 2 (a delay of 0,5 s)")
     log("many to one: output-2.swf at 2 fps beside the kept output.swf, the broken files left out")
 
-    s.menu("f", "File", "e", "Exit", wait_closed=False)
-    check(s.exit_status(30) == 0, "File > Exit did not end the program with status 0")
+    s.menu("d", "Datei", "b", "Beenden", wait_closed=False)
+    check(s.exit_status(30) == 0, "Datei > Beenden did not end the program with status 0")
 
 
 def main():

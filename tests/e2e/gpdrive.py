@@ -164,10 +164,13 @@ class Session:
         self.env = self._environment()
 
     def _environment(self):
+        # The user's language is the session's: English unless a test sets
+        # LANG (LANGUAGE and LC_* would otherwise outrank it).
         env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("QT_", "DBUS_", "XDG_", "AT_SPI", "KDE_", "GNOME_", "WAYLAND"))
-               and k not in ("DISPLAY", "XAUTHORITY", "BROWSER", "DESKTOP_SESSION", "SESSION_MANAGER")}
+               if not k.startswith(("QT_", "DBUS_", "XDG_", "AT_SPI", "KDE_", "GNOME_", "WAYLAND", "LC_"))
+               and k not in ("DISPLAY", "XAUTHORITY", "BROWSER", "DESKTOP_SESSION", "SESSION_MANAGER", "LANGUAGE")}
         env.update({
+            "LANG": "C.UTF-8",
             "HOME": self.home,
             "XDG_CONFIG_HOME": self.config_dir,
             "XDG_RUNTIME_DIR": self.runtime_dir,

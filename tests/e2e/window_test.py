@@ -78,7 +78,7 @@ def load_samples(s, answer):
 
 
 def show_options_tab(s):
-    s.menu("o", "Options", "s", "Show &Options Tab")
+    s.menu("o", "Options", "s", "Show Options Tab")
     many = s.a11y.find("radio button", MANY_TO_ONE)
     one = s.a11y.find("radio button", ONE_TO_ONE)
     check(many and one, "the options tab has no mode buttons")

@@ -10,6 +10,8 @@ using TestApplication = QApplication;
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #endif
+#include "platform/Translations.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,9 @@ int main(int argc, char* argv[])
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());  // private (0700), as Qt wants it
     TestApplication app(argc, argv);
+    // The program's English: its plural forms ("1 file", "2 files") are a
+    // translation of their own. Tests that need another language use theirs.
+    gp::Translations english(QStringLiteral(GP_TRANSLATIONS_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
