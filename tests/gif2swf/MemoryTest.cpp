@@ -15,8 +15,8 @@ namespace {
 
 TEST(Memory, RunningOutEndsTheConversionWithOneLine)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit an address-space limit";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit an address-space limit";
 #endif
     const TempFolder dir;
     const auto red = Palette({0xFF0000, 0});
