@@ -55,8 +55,10 @@ ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds
     // length can reach the argument-size limit, and a name starting with
     // "-" cannot pass for an option. One unreadable file leaves only
     // itself out of the movie; the converter names it.
+    // A progress line per input gives the count and the time left.
     job.arguments = options + QStringList{QStringLiteral("-o"), job.outputPath, QStringLiteral("--keep-going"),
-                                          QStringLiteral("--files0-from"), QStringLiteral("-")};
+                                          QStringLiteral("--progress"), QStringLiteral("--files0-from"),
+                                          QStringLiteral("-")};
     job.standardInput = NulTerminatedList(queue);
     return job;
 }

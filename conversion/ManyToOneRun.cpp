@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
+
 namespace gp {
 
 namespace {
@@ -23,8 +25,28 @@ constexpr int kReasonLines = 5;
 bool ManyToOneRun::Convert()
 {
     const FileIdentity before = IdentityOf(outputPath_);
-    result_ = RunProgram(job_.program, job_.arguments, job_.standardInput);
+    convertStartMs_ = run_.clock();
+    result_ = RunProgram(job_.program, job_.arguments, job_.standardInput, [this](const QString& line) {
+        const auto progress = ProgressOf(line);
+        if (progress)
+            SlideCount(progress->first, progress->second);
+        return progress.has_value();
+    });
     return OutputWritten(before, IdentityOf(outputPath_), result_);
+}
+
+void ManyToOneRun::SlideCount(int done, int total)
+{
+    if (total <= 0)
+        return;
+    run_.surface.setProgress(std::min(done, total) * 100.0 / total);
+    //: On the progress bar while one movie is made: the inputs done, of how many.
+    QString text = QCoreApplication::translate("Progress", "%L1 of %Ln slides", nullptr, total).arg(done);
+    const QString left = TimeLeftText(run_.clock() - convertStartMs_, done, total);
+    if (!left.isEmpty())
+        //: On the progress bar, after the count: the time left.
+        text += QCoreApplication::translate("Progress", ", %1").arg(left);
+    ProgressText(text);
 }
 
 QString ManyToOneRun::SortConverterReport()

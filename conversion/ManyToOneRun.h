@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 namespace gp {
@@ -23,6 +24,8 @@ public:
 private:
     // Runs the job and judges it.
     bool Convert();
+    // "37 of 150 slides", and once it can be told, the time left.
+    void SlideCount(int done, int total);
     // The inputs the converter left out, and the rest of what it said, for
     // the failure message.
     QString SortConverterReport();
@@ -34,6 +37,7 @@ private:
     ConversionJob job_;  // empty until planned
     RunResult result_;
     bool written_ = false;
+    std::int64_t convertStartMs_ = 0;
 };
 
 }  // namespace gp

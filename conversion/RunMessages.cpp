@@ -4,6 +4,7 @@
 #include "platform/PathUtils.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <optional>
@@ -194,6 +195,15 @@ QString FailureReason(const RunResult& result, const QString& program, int maxLi
         //: %1 is the converter's name, gif2swf.
         return Text::tr("%1 crashed").arg(GetFileName(program));
     return {};
+}
+
+std::optional<std::pair<int, int>> ProgressOf(const QString& line)
+{
+    static const QRegularExpression progress(QStringLiteral("^gif2swf: progress (\\d{1,9})/(\\d{1,9})$"));
+    const QRegularExpressionMatch m = progress.match(line.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    return std::pair{m.captured(1).toInt(), m.captured(2).toInt()};
 }
 
 QList<EntryNote> NamedInputs(const QString& errorOutput, const QSet<QString>& inputs)

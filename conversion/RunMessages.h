@@ -7,6 +7,9 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 namespace gp {
 
 // One queue entry the message names, with a note: why it failed or was
@@ -75,5 +78,9 @@ QString SummaryLine(const QString& output);
 QList<EntryNote> NamedInputs(const QString& errorOutput, const QSet<QString>& inputs);
 // The lines that name none of `inputs`.
 QString OtherLines(const QString& errorOutput, const QSet<QString>& inputs);
+
+// The count of a converter's "gif2swf: progress 37/150" line: inputs done
+// and in all; nullopt for any other line.
+std::optional<std::pair<int, int>> ProgressOf(const QString& line);
 
 }  // namespace gp

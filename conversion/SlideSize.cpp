@@ -29,7 +29,7 @@ SlideSize SlideSizeAt(int index)
 QStringList SlideSizeArguments(const SlideSize& size)
 {
     if (size.width == 0)
-        return {QStringLiteral("--center")};
+        return {QStringLiteral("--fit"), QStringLiteral("largest")};
     return {QStringLiteral("--fit"), QStringLiteral("%1x%2").arg(size.width).arg(size.height)};
 }
 

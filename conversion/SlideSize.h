@@ -8,7 +8,9 @@
 
 namespace gp {
 
-// 0 x 0: the largest picture's size, every picture centred on it.
+// 0 x 0: the stage of the largest landscape picture, every picture
+// centred on it (portraits taller than it shrunk to fit: the converter's
+// --fit largest).
 struct SlideSize {
     int width = 0;
     int height = 0;

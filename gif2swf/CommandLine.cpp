@@ -143,11 +143,17 @@ constexpr OptionRow kOptions[] = {
      Flag<&ConvertSettings::center>},
     {'\0', "fit", "WxH",
      "a WxH stage; each input scaled down to fit it (aspect\n"
-     "kept) and centred; not with -X or -Y",
+     "kept) and centred; 'largest': the stage of the largest\n"
+     "landscape picture (see SLIDESHOWS); not with -X or -Y",
      [](V v, Options& o) -> S {
+         o.settings.fitLargest = v == "largest";
+         if (o.settings.fitLargest) {
+             o.settings.fitWidth = o.settings.fitHeight = 0;
+             return "";
+         }
          if (ParseSize(v, o.settings.fitWidth, o.settings.fitHeight))
              return "";
-         return "slide size '" + S(v) + "' is not WIDTHxHEIGHT in pixels, each from 1 to 65535";
+         return "slide size '" + S(v) + "' is not WIDTHxHEIGHT in pixels, each from 1 to 65535, nor 'largest'";
      }},
     {'\0', "enlarge", nullptr, "with --fit, scale smaller inputs up to fit too", Flag<&ConvertSettings::enlarge>},
     {'\0', "jpeg-quality", "Q",
@@ -183,6 +189,10 @@ constexpr OptionRow kOptions[] = {
      "print \"WxH, N slides, LENGTH\" on standard output\n"
      "once the movie is written",
      Flag<&Options::summary>},
+    {'\0', "progress", nullptr,
+     "print \"gif2swf: progress N/M\" on standard error as\n"
+     "each input is done (N of the M inputs)",
+     Flag<&Options::progress>},
     {'j', "jobs", "N",
      "threads (default: one per core this process may use);\n"
      "the movie is the same for every N, 1 starts none",
@@ -233,9 +243,10 @@ std::string CombinationError(const Options& o)
         return "-C writes the movie to standard output; it cannot be combined with --summary";
     if (s.still && s.movie.rate88)
         return "-r and --still cannot be combined: with -r every picture lasts one frame";
-    if (s.fitWidth != 0 && (s.width != 0 || s.height != 0))
+    const bool fit = s.fitWidth != 0 || s.fitLargest;
+    if (fit && (s.width != 0 || s.height != 0))
         return "--fit sets the stage size; it cannot be combined with -X or -Y";
-    if (s.enlarge && s.fitWidth == 0)
+    if (s.enlarge && !fit)
         return "--enlarge needs --fit";
     return "";
 }

@@ -25,6 +25,7 @@ struct Options {
     int verbose = 1;
     bool keepGoing = false;  // -k: leave out inputs that cannot be read
     bool summary = false;    // --summary: the summary line on standard output
+    bool progress = false;   // --progress: "gif2swf: progress N/M" after each input
     bool cgi = false;
     bool help = false;
     bool version = false;

@@ -57,7 +57,23 @@ Converter::Converter(const ConvertSettings& settings)
 bool Converter::NeedsStage() const
 {
     const ConvertSettings& o = settings_;
-    return o.width != 0 || o.height != 0 || (o.center && o.fitWidth == 0);
+    return o.width != 0 || o.height != 0 || (o.center && o.fitWidth == 0) || o.fitLargest;
+}
+
+void Converter::SetCanvases(std::span<const Size> canvases)
+{
+    if (settings_.fitLargest) {
+        const Size stage = LargestStage(canvases);
+        settings_.fitWidth = stage.width;
+        settings_.fitHeight = stage.height;
+        return;
+    }
+    int width = 0, height = 0;
+    for (const Size& c : canvases) {
+        width = std::max(width, c.width);
+        height = std::max(height, c.height);
+    }
+    SetUnscaledStage(width, height);
 }
 
 void Converter::SetUnscaledStage(int width, int height)

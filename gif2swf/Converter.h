@@ -58,6 +58,7 @@ struct ConvertSettings {
     bool center = false;
     int fitWidth = 0;  // slide size, 0 = none
     int fitHeight = 0;
+    bool fitLargest = false;  // the slide size from the canvases (LargestStage)
     bool enlarge = false;  // fitted pictures may grow
     // Stills larger than their slide are resampled to it, photos stored as
     // JPEGs of this quality; with keepOriginals the players shrink them.
@@ -77,6 +78,9 @@ public:
     // The largest canvas of all inputs, known beforehand, so pictures can
     // be scaled and centred as they are placed.
     void SetUnscaledStage(int width, int height);
+    // Every input's canvas, known beforehand: the stage as the settings
+    // choose it from them.
+    void SetCanvases(std::span<const Size> canvases);
     // Decodes one input, of any format a reader claims, into the movie.
     // Throws ConvertError; the movie then holds nothing of the input, as
     // if it had never been given. A failed allocation is OutOfMemory

@@ -78,24 +78,22 @@ private:
     std::vector<std::pair<std::size_t, std::string>> lines_;
 };
 
-// With -X or -Y every picture is scaled from the largest canvas, and with
-// --center placed on a stage of its size, so all canvases are measured
-// first. An input that cannot be measured is marked
+// With -X or -Y every picture is scaled from the largest canvas, with
+// --center placed on a stage of its size, and with --fit largest fitted
+// to a stage chosen from all, so all canvases are measured first. An input that cannot be measured is marked
 // left out. With --keep-going each input is also read through, so that
 // one left out later cannot have counted towards the stage.
 void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Converter& converter,
                   std::vector<bool>& leftOut, Problems& problems)
 {
-    int width = 0, height = 0;
+    std::vector<Size> canvases;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         try {
             const std::vector<std::uint8_t> data = ReadInput(inputs[i]);
             if (o.keepGoing)
                 converter.CheckInput(inputs[i], data);
             try {
-                const Size canvas = NamingMemory(inputs[i], [&data] { return ProbeCanvasSize(data); });
-                width = std::max(width, canvas.width);
-                height = std::max(height, canvas.height);
+                canvases.push_back(NamingMemory(inputs[i], [&data] { return ProbeCanvasSize(data); }));
             } catch (const InputError& e) {
                 throw ConvertError(inputs[i], e.what());
             }
@@ -104,7 +102,7 @@ void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Conv
             leftOut[i] = true;
         }
     }
-    converter.SetUnscaledStage(width, height);
+    converter.SetCanvases(canvases);
 }
 
 void WriteCgi(Converter& converter)
@@ -159,6 +157,12 @@ int Convert(const Options& o, const std::vector<std::string>& inputs, Converter&
         // Once the movie cannot be written, the inputs left are only checked.
         bool writable = o.keepGoing || problems.Empty();
         std::size_t added = 0;
+        // Inputs left out while measuring are done already.
+        std::size_t done = static_cast<std::size_t>(std::count(leftOut.begin(), leftOut.end(), true));
+        const auto progress = [&] {
+            if (o.progress)
+                Print("gif2swf: progress " + std::to_string(++done) + "/" + std::to_string(inputs.size()));
+        };
         DecodeAhead ahead(converter.Pool(), inputs, leftOut,
                           [&converter](std::unique_ptr<PictureReader> r) { return converter.Prepared(std::move(r)); });
         for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -178,6 +182,7 @@ int Convert(const Options& o, const std::vector<std::string>& inputs, Converter&
                 problems.Add(i, e);
                 writable = writable && o.keepGoing && e.InputAtFault();
             }
+            progress();
         }
         if (!writable || added == 0) {
             lines = problems.Lines();

@@ -60,6 +60,17 @@ Placement Fitted(Size size, Size slide, bool enlarge, bool pixelArt)
     return Centred(p, size, slide);
 }
 
+Size LargestStage(std::span<const Size> canvases)
+{
+    Size landscape, any;
+    for (const Size& c : canvases) {
+        any = {std::max(any.width, c.width), std::max(any.height, c.height)};
+        if (c.width >= c.height)
+            landscape = {std::max(landscape.width, c.width), std::max(landscape.height, c.height)};
+    }
+    return landscape.width != 0 ? landscape : any;
+}
+
 std::string SummaryLine(const MovieStats& movie, int slides)
 {
     const long long seconds =

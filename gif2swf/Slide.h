@@ -5,6 +5,7 @@
 // every source pixel stays a sharp square.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "gif2swf/Movie.h"
@@ -26,6 +27,16 @@ Placement Centred(Placement scaled, Size size, Size stage);
 // factor. Pixel art that must shrink is shrunk smoothly like a photo:
 // dropping whole rows and columns would lose its thin lines.
 Placement Fitted(Size size, Size slide, bool enlarge, bool pixelArt);
+
+// The stage of `--fit largest`: as wide and as tall as the largest
+// landscape picture (square ones count as landscape), so every landscape
+// one fits 1:1, and a portrait one taller than that is shrunk to its
+// height; only portrait pictures: as wide and tall as the largest of them.
+// Not the bounding box of all, which for photos of both orientations is a
+// square that fits neither: on a landscape screen the portrait photos would
+// be shown no larger than in the landscape stage, the landscape ones
+// smaller. (0, 0) for no canvases.
+Size LargestStage(std::span<const Size> canvases);
 
 // "1280x720, 320 slides, 5 min 20 s": the stage, the inputs and the play
 // time rounded to whole seconds.

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace gp {
 
@@ -29,7 +30,10 @@ int StartFailureCode(int errorNumber);
 
 // Runs `program` with `arguments` (never re-split) and waits for its end.
 // Standard input receives `standardInput` and then its end (none at all
-// when empty); standard output and standard error are captured.
-RunResult RunProgram(const QString& program, const QStringList& arguments, const QByteArray& standardInput = {});
+// when empty); standard output and standard error are captured, but the
+// lines of standard error `takeErrorLine` takes as they come (returns
+// true for; see StartedProgram::TakeErrorLines).
+RunResult RunProgram(const QString& program, const QStringList& arguments, const QByteArray& standardInput = {},
+                     const std::function<bool(const QString& line)>& takeErrorLine = {});
 
 }  // namespace gp

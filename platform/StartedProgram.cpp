@@ -107,7 +107,7 @@ StartedProgram::StartedProgram(const QString& program, const QStringList& argume
     });
 #endif
     QObject::connect(process_.get(), &QProcess::readyReadStandardError, process_.get(),
-                     [this] { AppendLines(result_.errorOutput, pendingError_, process_->readAllStandardError()); });
+                     [this] { AppendError(process_->readAllStandardError()); });
     QObject::connect(process_.get(), &QProcess::readyReadStandardOutput, process_.get(),
                      [this] { AppendLines(result_.output, pendingOutput_, process_->readAllStandardOutput()); });
     process_->start(standardInput.isEmpty() ? QIODevice::ReadOnly : QIODevice::ReadWrite);
@@ -140,12 +140,25 @@ StartedProgram::~StartedProgram()
     }
 }
 
+void StartedProgram::AppendError(const QByteArray& bytes, bool last)
+{
+    if (!takeError_) {
+        AppendLines(result_.errorOutput, pendingError_, bytes, last);
+        return;
+    }
+    QString fresh;
+    AppendLines(fresh, pendingError_, bytes, last);
+    for (const QString& line : fresh.split(u'\n', Qt::SkipEmptyParts))
+        if (!takeError_(line) && result_.errorOutput.size() < kErrorOutputLimit)
+            result_.errorOutput += (line + u'\n').left(kErrorOutputLimit - result_.errorOutput.size());
+}
+
 bool StartedProgram::Running() const { return process_ && process_->state() != QProcess::NotRunning; }
 
 const RunResult& StartedProgram::Result()
 {
     if (!collected_ && process_ && !Running()) {
-        AppendLines(result_.errorOutput, pendingError_, process_->readAllStandardError(), true);
+        AppendError(process_->readAllStandardError(), true);
         AppendLines(result_.output, pendingOutput_, process_->readAllStandardOutput(), true);
         result_.crashed = process_->exitStatus() == QProcess::CrashExit;
         result_.exitCode = result_.crashed ? kCrashedExitCode : process_->exitCode();

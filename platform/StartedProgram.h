@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -34,6 +35,11 @@ public:
     const RunResult& Result();
     // Asks the program to end (SIGTERM); Running() turns false when it has.
     void Terminate();
+    // Each whole line of standard error (without its end) goes to `take`
+    // as it arrives, inside the waits; a line it returns true for is not
+    // kept in the result (a progress line), so they cannot crowd out the
+    // lines that matter.
+    void TakeErrorLines(std::function<bool(const QString& line)> take) { takeError_ = std::move(take); }
 
 private:
     friend void WaitForAny(std::span<StartedProgram* const> programs);
@@ -42,6 +48,8 @@ private:
     QByteArray pendingError_;  // the start of a line not yet decoded
     QByteArray pendingOutput_;
     bool collected_ = false;
+    std::function<bool(const QString&)> takeError_;
+    void AppendError(const QByteArray& bytes, bool last = false);
 };
 
 // Returns when one of `programs` is not running (at once when one has

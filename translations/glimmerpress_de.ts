@@ -306,6 +306,14 @@
             <numerusform>Ein Film aus %Ln Dateien wird erstellt</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln slides</source>
+        <extracomment>On the progress bar while one movie is made: the inputs done, of how many.</extracomment>
+        <translation>
+            <numerusform>%L1 von %Ln Folie</numerusform>
+            <numerusform>%L1 von %Ln Folien</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunMessages</name>

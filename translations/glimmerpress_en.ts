@@ -10,6 +10,14 @@
             <numerusform>Making one movie of %Ln files</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln slides</source>
+        <extracomment>On the progress bar while one movie is made: the inputs done, of how many.</extracomment>
+        <translation>
+            <numerusform>%L1 of %Ln slide</numerusform>
+            <numerusform>%L1 of %Ln slides</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunMessages</name>

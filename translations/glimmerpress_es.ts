@@ -306,6 +306,14 @@
             <numerusform>Creando una película con %Ln archivos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln slides</source>
+        <extracomment>On the progress bar while one movie is made: the inputs done, of how many.</extracomment>
+        <translation>
+            <numerusform>%L1 de %Ln diapositiva</numerusform>
+            <numerusform>%L1 de %Ln diapositivas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunMessages</name>

@@ -306,6 +306,14 @@
             <numerusform>Création d&apos;une animation à partir de %Ln fichiers</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln slides</source>
+        <extracomment>On the progress bar while one movie is made: the inputs done, of how many.</extracomment>
+        <translation>
+            <numerusform>%L1 sur %Ln diapositive</numerusform>
+            <numerusform>%L1 sur %Ln diapositives</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunMessages</name>

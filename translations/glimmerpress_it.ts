@@ -306,6 +306,14 @@
             <numerusform>Creazione di un filmato da %Ln file</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln slides</source>
+        <extracomment>On the progress bar while one movie is made: the inputs done, of how many.</extracomment>
+        <translation>
+            <numerusform>%L1 di %Ln diapositiva</numerusform>
+            <numerusform>%L1 di %Ln diapositive</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunMessages</name>

@@ -305,6 +305,13 @@
             <numerusform>%Ln 個のファイルから 1 本のムービーを作成中</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln slides</source>
+        <extracomment>On the progress bar while one movie is made: the inputs done, of how many.</extracomment>
+        <translation>
+            <numerusform>スライド %L1 / %Ln 枚</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunMessages</name>

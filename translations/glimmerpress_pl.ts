@@ -307,6 +307,15 @@
             <numerusform>Tworzenie jednego filmu z %Ln plików</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln slides</source>
+        <extracomment>On the progress bar while one movie is made: the inputs done, of how many.</extracomment>
+        <translation>
+            <numerusform>%L1 z %Ln slajdu</numerusform>
+            <numerusform>%L1 z %Ln slajdów</numerusform>
+            <numerusform>%L1 z %Ln slajdów</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunMessages</name>

@@ -307,6 +307,15 @@
             <numerusform>Создание одного ролика из %Ln файлов</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln slides</source>
+        <extracomment>On the progress bar while one movie is made: the inputs done, of how many.</extracomment>
+        <translation>
+            <numerusform>%L1 из %Ln слайда</numerusform>
+            <numerusform>%L1 из %Ln слайдов</numerusform>
+            <numerusform>%L1 из %Ln слайдов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunMessages</name>

@@ -305,6 +305,13 @@
             <numerusform>正在将 %Ln 个文件制作成一个影片</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln slides</source>
+        <extracomment>On the progress bar while one movie is made: the inputs done, of how many.</extracomment>
+        <translation>
+            <numerusform>%L1 / %Ln 张幻灯片</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunMessages</name>

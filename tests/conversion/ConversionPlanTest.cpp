@@ -38,11 +38,11 @@ TEST(ConversionPlan, ManyToOneBuildsTheExactCommandLine)
     const ConversionJob job = Slideshow({"/pics/a.gif", "/pics/b.gif"}, "2", "/out/");
     EXPECT_EQ(job.outputPath, "/out//output.swf");  // trailing separator kept doubled
     EXPECT_EQ(job.commandLine,
-              R"("/opt/tools/gif2swf" --still 2 --center --summary "/pics/a.gif" "/pics/b.gif"  -o "/out//output.swf")");
+              R"("/opt/tools/gif2swf" --still 2 --fit largest --summary "/pics/a.gif" "/pics/b.gif"  -o "/out//output.swf")");
     EXPECT_EQ(job.program, "/opt/tools/gif2swf");
     // The queue goes to standard input, never into the argument vector.
-    EXPECT_EQ(job.arguments, (QStringList{"--still", "2", "--center", "--summary", "-o", "/out//output.swf",
-                                          "--keep-going", "--files0-from", "-"}));
+    EXPECT_EQ(job.arguments, (QStringList{"--still", "2", "--fit", "largest", "--summary", "-o", "/out//output.swf",
+                                          "--keep-going", "--progress", "--files0-from", "-"}));
     EXPECT_EQ(job.standardInput, QByteArray("/pics/a.gif\0/pics/b.gif\0", 24));
 }
 
@@ -104,8 +104,8 @@ TEST(ConversionPlan, PathsWithQuotesBlanksDashesAndNewlinesStayWhole)
     const QString newline = QStringLiteral("/pics/two\nlines.gif");
     const ConversionJob job = Slideshow({odd, newline}, "1", "/out dir/");
     EXPECT_EQ(job.standardInput, odd.toUtf8() + '\0' + newline.toUtf8() + '\0');
-    EXPECT_EQ(job.arguments.size(), 9);
-    EXPECT_EQ(job.arguments.at(5), "/out dir//output.swf");
+    EXPECT_EQ(job.arguments.size(), 11);
+    EXPECT_EQ(job.arguments.at(6), "/out dir//output.swf");
 }
 
 TEST(ConversionPlan, SlideSizesAndTheDelayReachTheConverter)
@@ -113,7 +113,7 @@ TEST(ConversionPlan, SlideSizesAndTheDelayReachTheConverter)
     const auto options = [](const char* delay, SlideSize size) {
         return Slideshow({"/a.gif"}, delay, "/out", size).arguments.mid(0, 5);
     };
-    EXPECT_EQ(options("1", {}), (QStringList{"--still", "1", "--center", "--summary", "-o"}));
+    EXPECT_EQ(options("1", {}), (QStringList{"--still", "1", "--fit", "largest", "--summary"}));
     EXPECT_EQ(options("0.5", {1280, 720}), (QStringList{"--still", "0.5", "--fit", "1280x720", "--summary"}));
     EXPECT_EQ(options("3", {640, 480}), (QStringList{"--still", "3", "--fit", "640x480", "--summary"}));
     EXPECT_THROW(options("-2", {}), InvalidArgumentError);  // no delay the converter takes

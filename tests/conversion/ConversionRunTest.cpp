@@ -43,13 +43,19 @@ TEST_F(ConversionRunTest, ManyToOneSuccessNamesTheOutputAfterTheReset)
     };
     run.Start();
     EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nSWF file created: " + Slash("output.swf") + "\n2x2, 3 slides, 2 s"});
-    EXPECT_EQ(ConverterRuns(), QStringList{"--still\t0.5\t--center\t--summary\t-o\t" + Slash("output.swf")
-                                           + "\t--keep-going\t--files0-from\t-"});
+    EXPECT_EQ(ConverterRuns(), QStringList{"--still\t0.5\t--fit\tlargest\t--summary\t-o\t" + Slash("output.swf")
+                                           + "\t--keep-going\t--progress\t--files0-from\t-"});
     EXPECT_EQ(ConverterInputs(), (QStringList{"/q/a.gif", "/q/b.gif", "/q/c.gif"}));
-    ASSERT_EQ(progress.size(), 5u);  // the bar runs while the list is built
+    // The bar runs while the list is built, then with the converter's
+    // count, which the message leaves out.
+    ASSERT_EQ(progress.size(), 8u);
     EXPECT_DOUBLE_EQ(progress[0], 100.0 / 3);
     EXPECT_DOUBLE_EQ(progress[1], 200.0 / 3);
     EXPECT_EQ(progress[2], 100.0);
+    EXPECT_DOUBLE_EQ(progress[3], 100.0 / 3);
+    EXPECT_EQ(progress[5], 100.0);
+    EXPECT_TRUE(progressTexts.contains("1 of 3 slides"));
+    EXPECT_TRUE(progressTexts.contains("3 of 3 slides"));
     EXPECT_EQ(pointer.Get(), Pointer::Default);
 }
 
@@ -374,7 +380,7 @@ TEST_F(ConversionRunTest, TheCommaADelayBoxAcceptsIsTheDelayTheConverterGets)
         run.Start();
     }
     QLocale::setDefault(saved);
-    const QString rest = "\t--summary\t-o\t" + Slash("output.swf") + "\t--keep-going\t--files0-from\t-";
+    const QString rest = "\t--summary\t-o\t" + Slash("output.swf") + "\t--keep-going\t--progress\t--files0-from\t-";
     EXPECT_EQ(ConverterRuns(), (QStringList{"--still\t0.5\t--fit\t800x600" + rest, "--still\t2.5\t--fit\t800x600" + rest}));
 }
 
@@ -387,8 +393,8 @@ TEST_F(ConversionRunTest, PlayOnceAsksTheConverterForOnePlayOfTheSlideshowOnly)
         options.mode = mode;
         run.Start();
     }
-    EXPECT_EQ(ConverterRuns(), (QStringList{"--still\t1\t--center\t-l\t1\t--summary\t-o\t" + Slash("output.swf")
-                                                + "\t--keep-going\t--files0-from\t-",
+    EXPECT_EQ(ConverterRuns(), (QStringList{"--still\t1\t--fit\tlargest\t-l\t1\t--summary\t-o\t" + Slash("output.swf")
+                                                + "\t--keep-going\t--progress\t--files0-from\t-",
                                             "-j\t1\t-o\t" + Slash("a.swf") + "\t--\t/q/a.gif"}));
 }
 
@@ -440,7 +446,8 @@ TEST_F(ConversionRunTest, QueuesFarBeyondTheArgumentLimitReachTheConverterWhole)
     EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nSWF file created: " + Slash("output.swf")});
     ASSERT_EQ(ConverterRuns().size(), 1);
     EXPECT_EQ(ConverterInputs(), paths);
-    EXPECT_EQ(progress.size(), static_cast<std::size_t>(count) + 2);
+    // The list, then the converter's count of the same inputs.
+    EXPECT_EQ(progress.size(), 2 * static_cast<std::size_t>(count) + 2);
     EXPECT_EQ(progress[count - 1], 100.0);
 
     // The converter's own limit is the converter's message, not a start failure.

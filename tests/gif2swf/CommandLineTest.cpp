@@ -110,6 +110,12 @@ TEST(CommandLine, SlideshowOptionsHaveOnlyLongFormsButStill)
     ASSERT_TRUE(r.options.settings.still);
     EXPECT_EQ(r.options.settings.still->delay.num, 500u);
     EXPECT_EQ(r.options.settings.still->delay.den, 1000u);
+    const ParseResult largest = Parse({"--fit", "largest", "--jpeg-quality", "75", "--keep-originals", "a.gif"});
+    ASSERT_EQ(largest.error, "");
+    EXPECT_TRUE(largest.options.settings.fitLargest && largest.options.settings.keepOriginals);
+    EXPECT_EQ(largest.options.settings.jpegQuality, 75);
+    EXPECT_NE(Parse({"--jpeg-quality", "101", "a.gif"}).error, "");
+    EXPECT_NE(Parse({"--fit", "largest", "-X", "10", "a.gif"}).error, "");
 }
 
 TEST(CommandLine, RatesUseAPointWhateverTheLocale)

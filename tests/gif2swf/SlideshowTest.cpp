@@ -117,6 +117,27 @@ TEST(Slideshow, FittedPicturesShrinkSmoothlyAndPixelArtGrowsByWholeFactors)
     EXPECT_EQ(c.movie.frames[0][4 * 10 + 0] >> 24, 0u);
 }
 
+TEST(Slideshow, TheLargestStageIsTheLargestLandscapePictures)
+{
+    const Size mixed[] = {{4000, 3000}, {3000, 4000}, {600, 800}, {5000, 2000}};
+    const Size stage = LargestStage(mixed);
+    EXPECT_EQ(stage.width, 5000);
+    EXPECT_EQ(stage.height, 3000);
+    const Size portraits[] = {{300, 400}, {200, 500}};
+    EXPECT_EQ(LargestStage(portraits).width, 300);
+    EXPECT_EQ(LargestStage(portraits).height, 500);
+    // A portrait photo taller than the stage is shrunk to its height.
+    ConvertSettings o;
+    o.fitLargest = true;
+    std::vector<std::uint32_t> px(40 * 30, 0x808080);
+    const Converted c = ConvertInMemory({WriteJpeg(40, 30, px), WriteJpeg(30, 40, px)}, o);
+    ASSERT_EQ(c.error, "");
+    EXPECT_EQ(c.movie.stageWidth, 40);
+    EXPECT_EQ(c.movie.stageHeight, 30);
+    ASSERT_EQ(c.movie.jpegs.size(), 2u);
+    EXPECT_EQ(ReadJpeg(c.movie.jpegs[1]).width, 23);  // 30 x 30/40, rounded
+}
+
 TEST(Slideshow, SummaryGivesStageSlidesAndLength)
 {
     MovieStats s;

@@ -90,6 +90,7 @@ int main(int argc, char* argv[])
     std::string output;
     std::vector<std::string> inputs;
     bool keepGoing = false;
+    bool progress = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--files0-from" && i + 1 < args.size()) {
             const std::string& list = args[++i];
@@ -107,6 +108,8 @@ int main(int argc, char* argv[])
             ++i;
         } else if (args[i] == "--keep-going") {
             keepGoing = true;
+        } else if (args[i] == "--progress") {
+            progress = true;
         } else if (args[i] == "--center" || args[i] == "--summary") {
         } else if (args[i] != "--") {
             inputs.push_back(args[i]);
@@ -125,6 +128,8 @@ int main(int argc, char* argv[])
         for (const std::string& in : inputs)
             out << in << '\0';
     }
+    for (std::size_t i = 0; progress && i < inputs.size(); ++i)
+        std::fprintf(stderr, "gif2swf: progress %zu/%zu\n", i + 1, inputs.size());
     std::size_t bad = 0;
     if (const char* match = Env("FAKE_TOOL_FAIL_MATCH")) {
         for (const std::string& in : inputs) {

@@ -36,13 +36,10 @@ inline Converted ConvertInMemory(const std::vector<std::vector<std::uint8_t>>& g
     try {
         Converter converter(options);
         if (converter.NeedsStage()) {
-            int w = 0, h = 0;
-            for (const auto& g : gifs) {
-                const Size canvas = ProbeCanvasSize(g);
-                w = std::max(w, canvas.width);
-                h = std::max(h, canvas.height);
-            }
-            converter.SetUnscaledStage(w, h);
+            std::vector<Size> canvases;
+            for (const auto& g : gifs)
+                canvases.push_back(ProbeCanvasSize(g));
+            converter.SetCanvases(canvases);
         }
         for (std::size_t i = 0; i < gifs.size(); ++i)
             converter.AddInput("in" + std::to_string(i) + ".gif", gifs[i]);
