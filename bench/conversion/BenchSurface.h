@@ -21,6 +21,7 @@ public:
         return manyToOne_ ? gp::ConversionMode::ManyToOne : gp::ConversionMode::OneToOne;
     }
     QString DelayText() const override { return QStringLiteral("1"); }
+    QString MovieNameText() const override { return QStringLiteral("output"); }
     QString OutputFolderText() const override { return folder_; }
     int Value(const gp::OptionDescription& option) const override { return option.defaultValue; }
     void SetOutputFolderText(const QString& text) override { folder_ = text; }

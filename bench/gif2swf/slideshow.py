@@ -17,8 +17,10 @@ one an animation of 12 frames of 320x240 at 8/100 s, the others 800x600
 stills of 32 colours. Order: two photos, then a GIF.
 
 One run each, the whole queue in one process:
-- gif2swf --fit 1280x720 --still 2: photos kept as they are and scaled by
-  the placement, GIFs at their own speed, each still 2 s; with one thread
+- gif2swf --fit 1280x720 --still 2: photos and GIF stills larger than
+  the slide resampled to it (before that existed, and with
+  --keep-originals: kept as they are and scaled by the placement, which
+  bench/README.md's table shows), GIFs at their own speed, each still 2 s; with one thread
   (-j 1) and with all cores (the default), which must write the same movie;
 - ffmpeg: every input its own -i (a still looped for 2 s), each scaled
   down to fit and padded to 1280x720 (scale, pad; a still JPEG looped by
