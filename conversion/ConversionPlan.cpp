@@ -1,5 +1,7 @@
 #include "conversion/ConversionPlan.h"
 
+#include "conversion/MovieName.h"
+
 #include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
 #include "platform/PathUtils.h"
@@ -33,9 +35,9 @@ QString ConverterPath(const QString& applicationFolder)
     return JoinPath(applicationFolder, QString::fromLatin1(kConverterFileName));
 }
 
-QString ManyToOneOutputPath(const QString& outputFolder)
+QString ManyToOneOutputPath(const QString& outputFolder, const QString& movieName)
 {
-    return CollapseRootSeparator(JoinPath(outputFolder, QStringLiteral("output.swf")));
+    return CollapseRootSeparator(JoinPath(outputFolder, MovieFileName(movieName)));
 }
 
 ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const QStringList& converterOptions,

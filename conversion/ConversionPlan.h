@@ -36,7 +36,7 @@ QByteArray NulTerminatedList(const QStringList& paths);
 QString ConverterPath(const QString& applicationFolder);
 
 // Output folder + separator + "output.swf", collapsed.
-QString ManyToOneOutputPath(const QString& outputFolder);
+QString ManyToOneOutputPath(const QString& outputFolder, const QString& movieName = QStringLiteral("output"));
 
 // The many-to-one job, a slideshow writing to `outputPath`: `--still
 // SECONDS` (each still picture stays `stillSeconds`, animations keep their

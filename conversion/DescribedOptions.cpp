@@ -17,28 +17,28 @@ QString Translated(const char* text) { return QCoreApplication::translate("Optio
 const OptionDescription kIfOutputExists{
     .key = QLatin1String("Combo1"), .control = "Combo1",
     .caption = QT_TRANSLATE_NOOP("Options", "If an output file exists:"),
-    .place = {2880, 3570, 2400, 390},
+    .place = {2880, 4050, 2400, 390},
     .choices = [] {
         //: What to do with an output file that exists already; "Keep both" saves the new movie under a new name.
         return QStringList{Translated(QT_TRANSLATE_NOOP("Options", "Replace it")),
                            Translated(QT_TRANSLATE_NOOP("Options", "Keep both")),
                            Translated(QT_TRANSLATE_NOOP("Options", "Skip the file"))};
     },
-    .label = "Label2", .labelPlace = {240, 3630, 2535, 270},
+    .label = "Label2", .labelPlace = {240, 4110, 2535, 270},
 };
 
 // The stage of a many-to-one movie.
 const OptionDescription kSlideSize{
     .key = QLatin1String("Combo2"), .control = "Combo2",
     .caption = QT_TRANSLATE_NOOP("Options", "Slide size (many to one):"),
-    .place = {2880, 4050, 2400, 390},
+    .place = {2880, 4530, 2400, 390},
     .choices = [] {
         QStringList captions;
         for (const SlideSize& size : SlideSizeChoices())
             captions << SlideSizeCaption(size);
         return captions;
     },
-    .label = "Label3", .labelPlace = {240, 4110, 2535, 270},
+    .label = "Label3", .labelPlace = {240, 4590, 2535, 270},
     .mode = ConversionMode::ManyToOne,
     .arguments = [](int value) { return SlideSizeArguments(SlideSizeAt(value)); },
 };
@@ -50,7 +50,7 @@ const OptionDescription kPlayOnce{
     .key = QLatin1String("Check2"), .control = "Check2",
     //: A check box: the movie of many pictures stops on its last picture instead of starting over.
     .caption = QT_TRANSLATE_NOOP("Options", "Play the slideshow once, then stop (many to one)"),
-    .place = {240, 4560, 7065, 300},
+    .place = {240, 5040, 7065, 300},
     .mode = ConversionMode::ManyToOne,
     .arguments = [](int value) { return value ? QStringList{QStringLiteral("-l"), QStringLiteral("1")} : QStringList{}; },
 };

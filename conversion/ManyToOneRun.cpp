@@ -2,6 +2,7 @@
 
 #include "conversion/DelayRate.h"
 #include "conversion/DescribedOptions.h"
+#include "conversion/MovieName.h"
 #include "conversion/OutputCheck.h"
 #include "conversion/RunOptions.h"
 #include "filelist/FileList.h"
@@ -66,7 +67,11 @@ std::vector<NumberedStep> ManyToOneRun::Steps()
         // Nothing is converted when the folder cannot take the movie or
         // the movie is to be skipped.
         {108, [this] {
-             const QString wanted = ManyToOneOutputPath(OutputFolder());
+             const QString name = run_.options.MovieNameText();
+             problem_ = MovieNameProblem(name);
+             if (!problem_.isEmpty())
+                 return 134;
+             const QString wanted = ManyToOneOutputPath(OutputFolder(), name);
              if (!ClaimOutput(wanted))
                  return 134;
              if (claim_.numbered)

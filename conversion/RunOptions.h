@@ -27,6 +27,7 @@ public:
     virtual ConversionMode Mode() const = 0;       // Option1 / Option2
     virtual QString DelayText() const = 0;         // Text1
     virtual QString OutputFolderText() const = 0;  // Text2
+    virtual QString MovieNameText() const = 0;     // Text3, many to one's movie
     // The value a described option's control holds now: a choice's index,
     // 1 or 0 for a check box.
     virtual int Value(const OptionDescription& option) const = 0;

@@ -21,6 +21,10 @@ namespace gp {
 
 namespace {
 
+// The height of the movie name's row in Frame1, in twips; the described
+// options' places (conversion/DescribedOptions) are below it already.
+constexpr double kMovieNameRow = 480;
+
 template <typename W>
 W* Make(QWidget* parent, const char* name, const QString& caption = {})
 {
@@ -69,6 +73,10 @@ void OptionsPanel::Build()
     label1_ =
         Make<QLabel>(frame1_, "Label1", QCoreApplication::translate("Options", "Delay between images (in seconds):"));
     text1_ = Make<QLineEdit>(frame1_, "Text1");
+    //: The label of the many-to-one movie's name (without ".swf").
+    label4_ = Make<QLabel>(frame1_, "Label4", QCoreApplication::translate("Options", "Movie name:"));
+    text3_ = Make<QLineEdit>(frame1_, "Text3");
+    label4_->setBuddy(text3_);
     option2_ = Make<QRadioButton>(
         frame1_, "Option2",
         QCoreApplication::translate("Options", "Convert each GIF file into a SWF file (one to one)"));
@@ -96,19 +104,23 @@ void OptionsPanel::Build()
         described_.push_back(d);
     }
 
-    Place(*frame1_, 240, 480, 7080, 1530);
+    // The movie's name takes a row under the delay; what follows moves
+    // down by that row.
+    Place(*frame1_, 240, 480, 7080, 1530 + kMovieNameRow);
     option1_->setGeometry(DesignRect(240, 300, 6375, 255));
     label1_->setGeometry(DesignRect(600, 700, 3345, 270));
     text1_->setGeometry(DesignRect(4080, 650, 735, 390));
-    option2_->setGeometry(DesignRect(240, 1100, 5415, 270));
-    Place(*frame2_, 240, 2070, 7080, 850);
+    label4_->setGeometry(DesignRect(600, 700 + kMovieNameRow, 3345, 270));
+    text3_->setGeometry(DesignRect(4080, 650 + kMovieNameRow, 2400, 390));
+    option2_->setGeometry(DesignRect(240, 1100 + kMovieNameRow, 5415, 270));
+    Place(*frame2_, 240, 2070 + kMovieNameRow, 7080, 850);
     text2_->setGeometry(DesignRect(240, 300, 5775, 390));
     pushButton2_->setGeometry(DesignRect(6120, 300, 705, 390));
-    Place(*pushButton1_, 240, 3060, 7065, 390);
+    Place(*pushButton1_, 240, 3060 + kMovieNameRow, 7065, 390);
 
     for (QWidget* widget : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
                             static_cast<QWidget*>(option1_), static_cast<QWidget*>(option2_),
-                            static_cast<QWidget*>(label1_)})
+                            static_cast<QWidget*>(label1_), static_cast<QWidget*>(label4_)})
         PaintWhite(widget);
 
     // One exclusive group; SetModeButton lifts the exclusivity to clear both.
@@ -129,6 +141,7 @@ void OptionsPanel::Connect()
     });
     connect(text1_, &QLineEdit::textChanged, this, &OptionsPanel::Text1_Change);
     connect(text2_, &QLineEdit::textChanged, this, &OptionsPanel::Text2_Change);
+    connect(text3_, &QLineEdit::textChanged, this, &OptionsPanel::Text3_Change);
     // A described option is saved the moment it changes.
     for (const Described& d : described_) {
         const auto save = [this, option = d.option](int value) {
@@ -146,6 +159,7 @@ void OptionsPanel::Restore()
 {
     text2_->setText(ReadOutputFolder(store_));
     text1_->setText(ReadDelay(store_));
+    text3_->setText(ReadMovieName(store_));
     SetMode(ReadMode(store_));
     for (const Described& d : described_)
         SetValue(*d.option, ReadOption(store_, *d.option));
@@ -215,6 +229,7 @@ ConversionMode OptionsPanel::Mode() const
 }
 
 QString OptionsPanel::DelayText() const { return text1_->text(); }
+QString OptionsPanel::MovieNameText() const { return text3_->text(); }
 QString OptionsPanel::OutputFolderText() const { return text2_->text(); }
 void OptionsPanel::SetOutputFolderText(const QString& text) { text2_->setText(text); }
 
@@ -245,6 +260,7 @@ void OptionsPanel::Option1_Click() { SaveMode(); }
 void OptionsPanel::Option2_Click() { SaveMode(); }
 void OptionsPanel::Text1_Change() { store_.Save(setting::Delay, text1_->text()); }
 void OptionsPanel::Text2_Change() { store_.Save(setting::Text2, text2_->text()); }
+void OptionsPanel::Text3_Change() { store_.Save(setting::MovieName, text3_->text()); }
 
 void OptionsPanel::Text1_LostFocus()
 {

@@ -41,6 +41,7 @@ public:
     ConversionMode Mode() const override;
     QString DelayText() const override;
     QString OutputFolderText() const override;
+    QString MovieNameText() const override;
     int Value(const OptionDescription& option) const override;
     void SetOutputFolderText(const QString& text) override;
 
@@ -48,6 +49,8 @@ public:
     QRadioButton* Option1() const { return option1_; }
     QLabel* Label1() const { return label1_; }
     QLineEdit* Text1() const { return text1_; }
+    QLabel* Label4() const { return label4_; }
+    QLineEdit* Text3() const { return text3_; }
     QRadioButton* Option2() const { return option2_; }
     QGroupBox* Frame2() const { return frame2_; }
     QLineEdit* Text2() const { return text2_; }
@@ -77,6 +80,7 @@ private:
     void Text1_Change();
     void Text1_LostFocus();
     void Text2_Change();
+    void Text3_Change();
 
     SettingsStore& store_;
     Dialogs& dialogs_;
@@ -84,6 +88,8 @@ private:
     QRadioButton* option1_ = nullptr;
     QLabel* label1_ = nullptr;
     QLineEdit* text1_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLineEdit* text3_ = nullptr;
     QRadioButton* option2_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     QLineEdit* text2_ = nullptr;

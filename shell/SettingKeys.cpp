@@ -1,5 +1,6 @@
 #include "shell/SettingKeys.h"
 
+#include "conversion/MovieName.h"
 #include "conversion/NumericText.h"
 #include "platform/PathUtils.h"
 #include "shell/SettingsStore.h"
@@ -44,6 +45,10 @@ std::optional<bool> ToTruth(const QString& text)
 QString ReadOutputFolder(const SettingsStore& store) { return store.Get(setting::Text2, GetDesktopFolder()); }
 
 QString ReadDelay(const SettingsStore& store) { return store.Get(setting::Delay, QStringLiteral("1")); }
+QString ReadMovieName(const SettingsStore& store)
+{
+    return store.Get(setting::MovieName, QString::fromLatin1(kDefaultMovieName));
+}
 
 bool ReadManyToOne(const SettingsStore& store) { return ReadTruth(store, setting::Option1, true); }
 

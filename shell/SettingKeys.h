@@ -18,6 +18,7 @@ class SettingsStore;
 namespace setting {
 inline constexpr QLatin1String Text2("Text2");              // output folder, text as typed
 inline constexpr QLatin1String Delay("Delay");              // delay box, text as typed
+inline constexpr QLatin1String MovieName("MovieName");      // many to one's movie name, as typed
 inline constexpr QLatin1String Option1("Option1");          // many to one: True / False
 inline constexpr QLatin1String Option2("Option2");          // one to one: True / False
 inline constexpr QLatin1String TabControl1("TabControl1");  // front tab, 0-based index
@@ -38,6 +39,7 @@ std::optional<bool> ToTruth(const QString& text);
 
 QString ReadOutputFolder(const SettingsStore& store);  // default: the desktop folder
 QString ReadDelay(const SettingsStore& store);         // default "1"
+QString ReadMovieName(const SettingsStore& store);     // default "output"
 bool ReadManyToOne(const SettingsStore& store);        // default "1": true
 bool ReadOneToOne(const SettingsStore& store);         // default "0": false
 // A number rounded to the nearest tab; default "0", also for an index

@@ -249,6 +249,11 @@
         <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
         <translation>Diashow einmal abspielen, dann anhalten (viele in eine)</translation>
     </message>
+    <message>
+        <source>Movie name:</source>
+        <extracomment>The label of the many-to-one movie&apos;s name (without &quot;.swf&quot;).</extracomment>
+        <translation>Name des Films:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolder</name>
@@ -456,6 +461,11 @@
         <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
         <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
         <translation>Die Pause muss eine Zahl von Sekunden von %1 bis %2 sein, zum Beispiel %3.</translation>
+    </message>
+    <message>
+        <source>The movie name &quot;%1&quot; cannot be a file name: it must not be empty, hold any of \ / : * ? &quot; &lt; &gt; |, end in a dot or a blank, or be a device name such as CON.</source>
+        <extracomment>%1 is the movie name as typed on the options tab.</extracomment>
+        <translation>Der Filmname &quot;%1&quot; kann kein Dateiname sein: Er darf nicht leer sein, keines der Zeichen \ / : * ? &quot; &lt; &gt; | enthalten, nicht auf einen Punkt oder ein Leerzeichen enden und kein Gerätename wie CON sein.</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,11 @@
         <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
         <translation>Reproducir la presentación una vez y detenerse (varios a uno)</translation>
     </message>
+    <message>
+        <source>Movie name:</source>
+        <extracomment>The label of the many-to-one movie&apos;s name (without &quot;.swf&quot;).</extracomment>
+        <translation>Nombre de la animación:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolder</name>
@@ -456,6 +461,11 @@
         <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
         <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
         <translation>El intervalo debe ser un número de segundos entre %1 y %2, por ejemplo %3.</translation>
+    </message>
+    <message>
+        <source>The movie name &quot;%1&quot; cannot be a file name: it must not be empty, hold any of \ / : * ? &quot; &lt; &gt; |, end in a dot or a blank, or be a device name such as CON.</source>
+        <extracomment>%1 is the movie name as typed on the options tab.</extracomment>
+        <translation>El nombre de animación &quot;%1&quot; no puede ser un nombre de archivo: no debe estar vacío, contener ninguno de \ / : * ? &quot; &lt; &gt; |, terminar en punto o espacio, ni ser un nombre de dispositivo como CON.</translation>
     </message>
 </context>
 <context>

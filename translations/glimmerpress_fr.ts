@@ -249,6 +249,11 @@
         <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
         <translation>Lire le diaporama une fois, puis s&apos;arrêter (plusieurs vers un)</translation>
     </message>
+    <message>
+        <source>Movie name:</source>
+        <extracomment>The label of the many-to-one movie&apos;s name (without &quot;.swf&quot;).</extracomment>
+        <translation>Nom de l&apos;animation :</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolder</name>
@@ -456,6 +461,11 @@
         <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
         <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
         <translation>Le délai doit être un nombre de secondes compris entre %1 et %2, par exemple %3.</translation>
+    </message>
+    <message>
+        <source>The movie name &quot;%1&quot; cannot be a file name: it must not be empty, hold any of \ / : * ? &quot; &lt; &gt; |, end in a dot or a blank, or be a device name such as CON.</source>
+        <extracomment>%1 is the movie name as typed on the options tab.</extracomment>
+        <translation>Le nom d&apos;animation &quot;%1&quot; ne peut pas être un nom de fichier : il ne doit pas être vide, contenir l&apos;un des caractères \ / : * ? &quot; &lt; &gt; |, finir par un point ou une espace, ni être un nom de périphérique comme CON.</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,11 @@
         <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
         <translation>Riproduci la presentazione una sola volta, poi fermala (molti a uno)</translation>
     </message>
+    <message>
+        <source>Movie name:</source>
+        <extracomment>The label of the many-to-one movie&apos;s name (without &quot;.swf&quot;).</extracomment>
+        <translation>Nome dell&apos;animazione:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolder</name>
@@ -456,6 +461,11 @@
         <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
         <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
         <translation>L&apos;intervallo deve essere un numero di secondi compreso tra %1 e %2, ad esempio %3.</translation>
+    </message>
+    <message>
+        <source>The movie name &quot;%1&quot; cannot be a file name: it must not be empty, hold any of \ / : * ? &quot; &lt; &gt; |, end in a dot or a blank, or be a device name such as CON.</source>
+        <extracomment>%1 is the movie name as typed on the options tab.</extracomment>
+        <translation>Il nome dell&apos;animazione &quot;%1&quot; non può essere un nome di file: non deve essere vuoto, contenere uno di \ / : * ? &quot; &lt; &gt; |, finire con un punto o uno spazio, né essere un nome di dispositivo come CON.</translation>
     </message>
 </context>
 <context>

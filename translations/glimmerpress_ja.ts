@@ -249,6 +249,11 @@
         <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
         <translation>スライドショーを 1 回だけ再生して停止 (多対一)</translation>
     </message>
+    <message>
+        <source>Movie name:</source>
+        <extracomment>The label of the many-to-one movie&apos;s name (without &quot;.swf&quot;).</extracomment>
+        <translation>ムービー名:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolder</name>
@@ -446,6 +451,11 @@
         <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
         <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
         <translation>間隔は %1 から %2 までの秒数で指定してください (例: %3)。</translation>
+    </message>
+    <message>
+        <source>The movie name &quot;%1&quot; cannot be a file name: it must not be empty, hold any of \ / : * ? &quot; &lt; &gt; |, end in a dot or a blank, or be a device name such as CON.</source>
+        <extracomment>%1 is the movie name as typed on the options tab.</extracomment>
+        <translation>ムービー名「%1」はファイル名にできません。空にせず、\ / : * ? &quot; &lt; &gt; | のいずれも含めず、ピリオドや空白で終わらせず、CON などのデバイス名にしないでください。</translation>
     </message>
 </context>
 <context>

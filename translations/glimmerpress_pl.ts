@@ -249,6 +249,11 @@
         <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
         <translation>Odtwórz pokaz slajdów raz, potem zatrzymaj (wiele do jednego)</translation>
     </message>
+    <message>
+        <source>Movie name:</source>
+        <extracomment>The label of the many-to-one movie&apos;s name (without &quot;.swf&quot;).</extracomment>
+        <translation>Nazwa animacji:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolder</name>
@@ -466,6 +471,11 @@
         <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
         <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
         <translation>Odstęp musi być liczbą sekund od %1 do %2, na przykład %3.</translation>
+    </message>
+    <message>
+        <source>The movie name &quot;%1&quot; cannot be a file name: it must not be empty, hold any of \ / : * ? &quot; &lt; &gt; |, end in a dot or a blank, or be a device name such as CON.</source>
+        <extracomment>%1 is the movie name as typed on the options tab.</extracomment>
+        <translation>Nazwa animacji &quot;%1&quot; nie może być nazwą pliku: nie może być pusta, zawierać żadnego ze znaków \ / : * ? &quot; &lt; &gt; |, kończyć się kropką ani spacją, ani być nazwą urządzenia, taką jak CON.</translation>
     </message>
 </context>
 <context>

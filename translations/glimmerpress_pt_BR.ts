@@ -249,6 +249,11 @@
         <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
         <translation>Reproduzir a apresentação uma vez e depois parar (vários para um)</translation>
     </message>
+    <message>
+        <source>Movie name:</source>
+        <extracomment>The label of the many-to-one movie&apos;s name (without &quot;.swf&quot;).</extracomment>
+        <translation>Nome da animação:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolder</name>
@@ -456,6 +461,11 @@
         <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
         <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
         <translation>O intervalo deve ser um número de segundos entre %1 e %2, por exemplo %3.</translation>
+    </message>
+    <message>
+        <source>The movie name &quot;%1&quot; cannot be a file name: it must not be empty, hold any of \ / : * ? &quot; &lt; &gt; |, end in a dot or a blank, or be a device name such as CON.</source>
+        <extracomment>%1 is the movie name as typed on the options tab.</extracomment>
+        <translation>O nome da animação &quot;%1&quot; não pode ser um nome de arquivo: não pode estar vazio, conter nenhum de \ / : * ? &quot; &lt; &gt; |, terminar em ponto ou espaço, nem ser um nome de dispositivo como CON.</translation>
     </message>
 </context>
 <context>

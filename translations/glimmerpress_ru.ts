@@ -249,6 +249,11 @@
         <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
         <translation>Показать слайд-шоу один раз и остановить (многие в один)</translation>
     </message>
+    <message>
+        <source>Movie name:</source>
+        <extracomment>The label of the many-to-one movie&apos;s name (without &quot;.swf&quot;).</extracomment>
+        <translation>Имя ролика:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolder</name>
@@ -466,6 +471,11 @@
         <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
         <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
         <translation>Задержка должна быть числом секунд от %1 до %2, например %3.</translation>
+    </message>
+    <message>
+        <source>The movie name &quot;%1&quot; cannot be a file name: it must not be empty, hold any of \ / : * ? &quot; &lt; &gt; |, end in a dot or a blank, or be a device name such as CON.</source>
+        <extracomment>%1 is the movie name as typed on the options tab.</extracomment>
+        <translation>Имя ролика &quot;%1&quot; не может быть именем файла: оно не должно быть пустым, содержать символы \ / : * ? &quot; &lt; &gt; |, оканчиваться точкой или пробелом или быть именем устройства, например CON.</translation>
     </message>
 </context>
 <context>

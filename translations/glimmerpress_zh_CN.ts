@@ -249,6 +249,11 @@
         <extracomment>A check box: the movie of many pictures stops on its last picture instead of starting over.</extracomment>
         <translation>幻灯片只播放一次，然后停止（多对一）</translation>
     </message>
+    <message>
+        <source>Movie name:</source>
+        <extracomment>The label of the many-to-one movie&apos;s name (without &quot;.swf&quot;).</extracomment>
+        <translation>影片名称：</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolder</name>
@@ -446,6 +451,11 @@
         <source>The delay must be a number of seconds from %1 to %2, for example %3.</source>
         <extracomment>Why a many-to-one conversion failed: the delay box holds no usable number. %1 and %2 are the shortest and longest delay, %3 an example, each as the user&apos;s language writes numbers.</extracomment>
         <translation>间隔必须是 %1 到 %2 之间的秒数，例如 %3。</translation>
+    </message>
+    <message>
+        <source>The movie name &quot;%1&quot; cannot be a file name: it must not be empty, hold any of \ / : * ? &quot; &lt; &gt; |, end in a dot or a blank, or be a device name such as CON.</source>
+        <extracomment>%1 is the movie name as typed on the options tab.</extracomment>
+        <translation>影片名称“%1”不能作为文件名：不能为空，不能包含 \ / : * ? &quot; &lt; &gt; | 中的任何字符，不能以句点或空格结尾，也不能是 CON 等设备名称。</translation>
     </message>
 </context>
 <context>

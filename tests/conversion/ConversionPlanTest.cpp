@@ -67,6 +67,7 @@ TEST(ConversionPlan, OutputPathsForEveryKindOfOutputFolder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
         EXPECT_EQ(ManyToOneOutputPath(c.folder), c.manyToOne);
+        EXPECT_EQ(ManyToOneOutputPath(c.folder, "show.SWF"), QString(c.manyToOne).replace("output.swf", "show.SWF"));
         EXPECT_EQ(OneToOneOutputPath("/pics/cat.gif", c.folder), c.oneToOne);
     }
 }

@@ -273,6 +273,27 @@ TEST_F(ConversionRunTest, SameNamedEntriesNeverReplaceWhatThisRunWrote)
     EXPECT_EQ(MessageTexts(), QStringList{message});
 }
 
+TEST_F(ConversionRunTest, TheMovieNameNamesTheFileAndABadOneConvertsNothing)
+{
+    ScopedEnv write("FAKE_TOOL_WRITE", "1");
+    options.mode = ConversionMode::ManyToOne;
+    options.ifExists = ExistingOutput::KeepBoth;
+    Queue({"/q/a.gif"});
+    options.movieName = "Holiday 2026";
+    run.Start();
+    run.Start();  // "If an output file exists:" holds for the named movie
+    EXPECT_TRUE(QFile::exists(Slash("Holiday 2026.swf")));
+    EXPECT_TRUE(QFile::exists(Slash("Holiday 2026-2.swf")));
+    dialogs.messages.clear();
+    for (const char* bad : {"", "a/b", "what?", "trailing.", "con", "LPT1.txt"}) {
+        options.movieName = bad;
+        run.Start();
+    }
+    EXPECT_EQ(ConverterRuns().size(), 2);
+    ASSERT_EQ(MessageTexts().size(), 6);
+    EXPECT_TRUE(MessageTexts()[1].contains("The movie name \"a/b\" cannot be a file name")) << MessageTexts()[1].toStdString();
+}
+
 TEST_F(ConversionRunTest, ExistingOutputsAreReplacedKeptOrSkippedAsChosen)
 {
     ScopedEnv write("FAKE_TOOL_WRITE", "1");

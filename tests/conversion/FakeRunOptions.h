@@ -15,6 +15,7 @@ public:
     ConversionMode mode = ConversionMode::None;
     QString delay = QStringLiteral("1");
     QString outputFolder;
+    QString movieName = QStringLiteral("output");
     ExistingOutput ifExists = ExistingOutput::Replace;
     SlideSize slides;
     QHash<QString, int> values;      // the other described options by key; else their default
@@ -23,6 +24,7 @@ public:
     ConversionMode Mode() const override { return mode; }
     QString DelayText() const override { return delay; }
     QString OutputFolderText() const override { return outputFolder; }
+    QString MovieNameText() const override { return movieName; }
     int Value(const OptionDescription& option) const override
     {
         if (&option == &kIfOutputExists)
