@@ -52,6 +52,7 @@ void NameControls(Form1& form)
     // frame's title: the delay box would be "Many To One vs. One To One".
     options.Label1()->setBuddy(options.Text1());
     options.Text1()->setAccessibleName(Spoken(options.Label1()->text()));
+    options.Text3()->setAccessibleName(Spoken(options.Label4()->text()));
     options.Text2()->setAccessibleName(Spoken(options.Frame2()->title()));
     // Its caption "..." says nothing when read aloud.
     options.PushButton2()->setAccessibleName(

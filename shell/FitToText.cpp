@@ -44,9 +44,13 @@ void FitOptionsToText(OptionsPanel& options)
     GrowToText(*options.Option1());
     GrowToText(*options.Option2());
 
+    // The delay and the movie name share a column.
     const int delayGap = options.Text1()->x() - Right(*options.Label1());
     GrowToText(*options.Label1());
-    KeepAfter(*options.Text1(), Right(*options.Label1()), delayGap);
+    GrowToText(*options.Label4());
+    const int names = std::max(Right(*options.Label1()), Right(*options.Label4()));
+    KeepAfter(*options.Text1(), names, delayGap);
+    KeepAfter(*options.Text3(), names, delayGap);
 
     const int comboGap = options.Combo1()->x() - Right(*options.Label2());
     GrowToText(*options.Label2());

@@ -305,9 +305,11 @@ TEST_F(OptionsPanelTest, ControlsKeepTheirDesignPlaceOnTheTabControl)
     const auto expectPlaces = [&] {
         EXPECT_EQ(view->mapTo(&tabs, QPoint()), DesignRect(240, 585, 0, 0).topLeft());
         EXPECT_EQ(options->Frame1()->mapTo(&tabs, QPoint()), DesignRect(240, 480, 0, 0).topLeft());
-        EXPECT_EQ(options->Frame2()->mapTo(&tabs, QPoint()), DesignRect(240, 2070, 0, 0).topLeft());
-        EXPECT_EQ(options->PushButton1()->mapTo(&tabs, QPoint()), DesignRect(240, 3060, 0, 0).topLeft());
+        // Below the movie name's row (480 twips) in Frame1.
+        EXPECT_EQ(options->Frame2()->mapTo(&tabs, QPoint()), DesignRect(240, 2550, 0, 0).topLeft());
+        EXPECT_EQ(options->PushButton1()->mapTo(&tabs, QPoint()), DesignRect(240, 3540, 0, 0).topLeft());
         EXPECT_EQ(options->Text1()->geometry(), DesignRect(4080, 650, 735, 390));
+        EXPECT_EQ(options->Text3()->geometry(), DesignRect(4080, 1130, 2400, 390));
     };
     expectPlaces();
     QFont big = tabs.font();
