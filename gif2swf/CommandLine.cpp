@@ -239,6 +239,8 @@ std::string CombinationError(const Options& o)
     const ConvertSettings& s = o.settings;
     if (o.cgi && o.outputGiven)
         return "-C writes to standard output; it cannot be combined with -o";
+    if (o.output == "-" && o.summary)
+        return "-o - writes the movie to standard output; it cannot be combined with --summary";
     if (o.cgi && o.summary)
         return "-C writes the movie to standard output; it cannot be combined with --summary";
     if (s.still && s.movie.rate88)

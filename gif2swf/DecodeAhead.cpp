@@ -23,9 +23,14 @@ struct OwnedPicture {
     std::vector<KeptJpeg> kept;
 };
 
-std::unique_ptr<OwnedPicture> Own(const Picture& p)
+// `o`, when given, is a picture the movie is done with: its buffers are
+// already mapped, so a frame's copy faults in no fresh pages.
+std::unique_ptr<OwnedPicture> Own(const Picture& p, std::unique_ptr<OwnedPicture> o)
 {
-    auto o = std::make_unique<OwnedPicture>();
+    if (o == nullptr)
+        o = std::make_unique<OwnedPicture>();
+    o->keptBytes.clear();
+    o->kept.clear();
     o->picture = p;
     if (p.canvas != nullptr) {
         o->canvas.assign(p.canvas, p.canvas + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
@@ -91,6 +96,7 @@ struct DecodeAhead::Input {
     std::exception_ptr fileError;  // reading the file
     std::exception_ptr error;      // the reader's, after the pictures before it
     std::deque<std::unique_ptr<OwnedPicture>> ready;
+    std::vector<std::unique_ptr<OwnedPicture>> spare;  // taken and given back
     Picture current;  // the reader's latest, not yet copied
     bool hasCurrent = false;
     int decoded = 0;
@@ -137,13 +143,18 @@ void DecodeAhead::Input::Step()
 void DecodeAhead::Input::Advance(std::unique_lock<std::mutex>& lock)
 {
     const bool copy = hasCurrent;
+    std::unique_ptr<OwnedPicture> reuse;
+    if (copy && !spare.empty()) {
+        reuse = std::move(spare.back());
+        spare.pop_back();
+    }
     lock.unlock();
     std::exception_ptr failed;
     bool more = false;
     std::unique_ptr<OwnedPicture> owned;
     try {
         if (copy)
-            owned = Own(current);
+            owned = Own(current, std::move(reuse));
         more = reader->Next(current);
     } catch (...) {
         failed = std::current_exception();
@@ -222,6 +233,8 @@ bool AheadReader::Next(Picture& picture)
             given_ = std::move(in.ready.front());
             in.ready.pop_front();
             picture = given_->picture;
+            if (previous && in.spare.size() < kDecodedAhead)
+                in.spare.push_back(std::move(previous));
             in.Resume(pool_, in_);
             return true;
         }

@@ -1,90 +1,41 @@
 #include "gif2swf/InputFiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "gif2swf/Converter.h"
 #include "gif2swf/OutOfMemory.h"
-#include "gif2swf/Output.h"
 #include "gif2swf/Picture.h"
+#include "gif2swf/System.h"
 
 namespace gif2swf {
 
-namespace {
-
-class Fd {
-public:
-    explicit Fd(int fd, bool owned = true) : fd_(fd), owned_(owned) {}
-    ~Fd()
-    {
-        if (owned_ && fd_ >= 0)
-            close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-    bool owned_;
-};
-
-// read() that retries after a signal; -1 with errno set on failure.
-ssize_t ReadSome(int fd, void* buffer, std::size_t size)
-{
-    for (;;) {
-        const ssize_t n = read(fd, buffer, size);
-        if (n >= 0 || errno != EINTR)
-            return n;
-    }
-}
-
-constexpr const char* kNotRegular = "not a regular file";
-
-}  // namespace
-
 std::vector<std::uint8_t> ReadInputFile(const std::string& name)
 {
-    // O_NONBLOCK: opening a FIFO without a writer would wait for one.
-    const Fd fd(open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
-        const int error = errno;
-        struct stat st {};
-        // A socket cannot be opened at all (ENXIO).
-        if (stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-            throw ConvertError(name, kNotRegular);
-        throw ConvertError(name, SystemReason(error));
-    }
-    struct stat st {};
-    if (fstat(fd.get(), &st) != 0)
-        throw ConvertError(name, SystemReason(errno));
-    if (!S_ISREG(st.st_mode))
-        throw ConvertError(name, kNotRegular);
-    CheckInputSize(static_cast<std::uint64_t>(st.st_size));
-    // One byte more than the file holds, so that the read that finds its
-    // end does not grow (and copy) a photo's worth of bytes.
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t have = 0;
-    for (;;) {
-        // The file may grow while we read it; take what is there at the end.
-        if (have == data.size()) {
-            CheckInputSize(have);
-            data.resize(have + (1 << 16));
+    try {
+        sys::Reader file = sys::Reader::OpenInput(name);
+        CheckInputSize(file.Size());
+        // One byte more than the file holds, so that the read that finds its
+        // end does not grow (and copy) a photo's worth of bytes.
+        std::vector<std::uint8_t> data(static_cast<std::size_t>(file.Size()) + 1);
+        std::size_t have = 0;
+        for (;;) {
+            // The file may grow while we read it; take what is there at the end.
+            if (have == data.size()) {
+                CheckInputSize(have);
+                data.resize(have + (1 << 16));
+            }
+            const std::size_t n = file.Read(data.data() + have, data.size() - have);
+            if (n == 0)
+                break;
+            have += n;
         }
-        const ssize_t n = ReadSome(fd.get(), data.data() + have, data.size() - have);
-        if (n < 0)
-            throw ConvertError(name, "cannot read: " + SystemReason(errno));
-        if (n == 0)
-            break;
-        have += static_cast<std::size_t>(n);
+        data.resize(have);
+        return data;
+    } catch (const sys::SystemError& e) {
+        throw ConvertError(name, e.what());
     }
-    data.resize(have);
-    return data;
 }
 
 std::vector<std::uint8_t> ReadInput(const std::string& name)
@@ -101,18 +52,15 @@ std::size_t ReadNameList(const std::string& list, std::vector<std::string>& name
 {
     const bool standardInput = list == "-";
     const std::string shown = standardInput ? "standard input" : list;
-    // The list itself may well be a pipe (a shell's <(...)): no O_NONBLOCK.
-    const Fd fd(standardInput ? 0 : open(list.c_str(), O_RDONLY | O_CLOEXEC), !standardInput);
-    if (fd.get() < 0)
-        throw ConvertError(shown, SystemReason(errno));
-    struct stat st {};
-    if (fstat(fd.get(), &st) != 0)
-        throw ConvertError(shown, "cannot read: " + SystemReason(errno));
-    if (S_ISDIR(st.st_mode))
-        throw ConvertError(shown, SystemReason(EISDIR));
+    std::optional<sys::Reader> file;
+    try {
+        file.emplace(standardInput ? sys::Reader::StandardInput() : sys::Reader::OpenList(list));
+    } catch (const sys::SystemError& e) {
+        throw ConvertError(shown, e.what());
+    }
     // A writer on the other end of a pipe is read to its end before we
     // fail, so that it sees our message rather than a broken pipe.
-    const bool drain = S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+    const bool drain = file->Stream();
 
     const std::size_t chunk = 1 << 20;
     const std::unique_ptr<char[]> buffer(new char[chunk]);
@@ -124,9 +72,11 @@ std::size_t ReadNameList(const std::string& list, std::vector<std::string>& name
             error = reason;
     };
     for (;;) {
-        const ssize_t n = ReadSome(fd.get(), buffer.get(), chunk);
-        if (n < 0) {
-            finish("cannot read: " + SystemReason(errno));
+        std::size_t n = 0;
+        try {
+            n = file->Read(buffer.get(), chunk);
+        } catch (const sys::SystemError& e) {
+            finish(e.what());
             break;
         }
         if (n == 0)

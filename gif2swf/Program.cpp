@@ -1,7 +1,6 @@
 #include "gif2swf/Program.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "gif2swf/CommandLine.h"
@@ -11,7 +10,7 @@
 #include "gif2swf/OutOfMemory.h"
 #include "gif2swf/Output.h"
 #include "gif2swf/PictureReader.h"
-#include "gif2swf/Signals.h"
+#include "gif2swf/System.h"
 #include "gif2swf/Timing.h"
 
 namespace gif2swf {
@@ -23,7 +22,7 @@ constexpr int kUsageError = 2;
 void Print(const std::string& line)
 {
     // Standard error may be a closed pipe; a failed write must not stop us.
-    std::fputs((line + "\n").c_str(), stderr);
+    sys::WriteError(line + "\n");
 }
 
 int UsageError(const std::string& problem)
@@ -33,15 +32,15 @@ int UsageError(const std::string& problem)
     return kUsageError;
 }
 
-// Not a string to build: memory has run out. Standard error is unbuffered.
+// Not a string to build: memory has run out.
 void SayOutOfMemory(const char* file)
 {
-    std::fputs("gif2swf: ", stderr);
+    sys::WriteError("gif2swf: ");
     if (file != nullptr) {
-        std::fputs(file, stderr);
-        std::fputs(": ", stderr);
+        sys::WriteError(file);
+        sys::WriteError(": ");
     }
-    std::fputs("out of memory\n", stderr);
+    sys::WriteError("out of memory\n");
 }
 
 // Every input gives at least one movie frame, so a longer list can never
@@ -114,9 +113,7 @@ void WriteCgi(Converter& converter)
     const std::string header = "Content-type: application/x-shockwave-flash\r\n"
                                "Content-Length: " +
                                std::to_string(movie.size()) + "\r\n\r\n";
-    std::fwrite(header.data(), 1, header.size(), stdout);
-    std::fwrite(movie.data(), 1, movie.size(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    if (!sys::WriteOutput(header.data(), header.size()) || !sys::WriteOutput(movie.data(), movie.size()))
         throw ConvertError("standard output", "write error");
 }
 
@@ -201,15 +198,14 @@ int Convert(const Options& o, const std::vector<std::string>& inputs, Converter&
 
 int Run(const std::vector<std::string>& args)
 {
-    InstallSignalHandlers();
+    sys::InstallStopHandlers();
     const ParseResult parsed = ParseCommandLine(args);
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     Options o = parsed.options;
     if (o.help || o.version) {
         const std::string text = o.help ? HelpText() : VersionText();
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : kFailed;
+        return sys::WriteOutput(text.data(), text.size()) ? 0 : kFailed;
     }
     const std::string output = o.cgi ? "standard output" : o.output;
     try {
@@ -248,8 +244,7 @@ int Run(const std::vector<std::string>& args)
             Print("gif2swf: " + line);
     if (o.summary && status != kFailed) {
         const std::string line = converter.Summary() + "\n";
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fflush(stdout);
+        sys::WriteOutput(line.data(), line.size());
     }
     return status;
 }

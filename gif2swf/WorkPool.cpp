@@ -7,7 +7,7 @@
 #include <sched.h>
 #endif
 
-#include "gif2swf/Signals.h"
+#include "gif2swf/System.h"
 
 namespace gif2swf {
 
@@ -77,15 +77,17 @@ std::shared_ptr<WorkPool::Task> WorkPool::Submit(Work work)
         // Workers never take the cleanup signals: the owner's thread
         // handles them, and a worker cannot be stopped halfway through
         // creating or removing the temporary file.
-        const CleanupSignalsBlocked blocked;
         const int slot = static_cast<int>(workers_.size()) + 1;
-        try {
-            workers_.emplace_back([this, slot] { WorkerLoop(slot); });
-        } catch (const std::system_error&) {
-            // No room for another thread (an address-space limit, a cap on
-            // processes): the owner runs what the workers there are do not.
-            startFailed_ = true;
-        }
+        sys::WithStopSignalsBlocked([this, slot] {
+            try {
+                workers_.emplace_back([this, slot] { WorkerLoop(slot); });
+            } catch (const std::system_error&) {
+                // No room for another thread (an address-space limit, a cap
+                // on processes): the owner runs what the workers there are
+                // do not.
+                startFailed_ = true;
+            }
+        });
     }
     return task;
 }

@@ -1,10 +1,7 @@
-#include <string>
-#include <vector>
-
 #include "gif2swf/Program.h"
+#include "gif2swf/System.h"
 
 int main(int argc, char* argv[])
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    return gif2swf::RunMain(args);
+    return gif2swf::RunMain(gif2swf::sys::Arguments(argc, argv));
 }

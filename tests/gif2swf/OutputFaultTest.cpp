@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "gif2swf/Output.h"
-#include "gif2swf/Signals.h"
+#include "gif2swf/System.h"
 #include "support/GifBuilder.h"
 #include "support/Run.h"
 #include "support/TempFolder.h"
@@ -172,7 +172,7 @@ TEST(AtomicFile, TheCleanupSignalsRemoveTheNamedTemporaryFile)
         const pid_t pid = fork();
         if (pid == 0) {
             NoCore();
-            InstallSignalHandlers();
+            sys::InstallStopHandlers();
             AtomicFile file(dir / "movie.swf", false);
             file.Write("partial", 7);
             if (file.Unnamed() || Entries(dir.Path()) != 1)

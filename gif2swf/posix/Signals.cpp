@@ -1,10 +1,16 @@
-#include "gif2swf/Signals.h"
+// Only a named temporary file can outlive the process, so the handlers of
+// the signals that end it remove the one that is "armed" and then die of
+// the same signal.
+#include "gif2swf/posix/Signals.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cstring>
 
-namespace gif2swf {
+#include "gif2swf/System.h"
+
+namespace gif2swf::sys {
 
 namespace {
 
@@ -24,7 +30,9 @@ extern "C" void RemoveTempAndDie(int sig)
 
 }  // namespace
 
-void InstallSignalHandlers()
+// SIGPIPE: the desktop program may close our standard error. SIGXFSZ: a
+// file-size limit then fails the write with EFBIG, which is reported.
+void InstallStopHandlers()
 {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
@@ -45,10 +53,16 @@ CleanupSignalsBlocked::CleanupSignalsBlocked()
     sigemptyset(&block);
     for (int sig : kCleanupSignals)
         sigaddset(&block, sig);
-    sigprocmask(SIG_BLOCK, &block, &old_);
+    pthread_sigmask(SIG_BLOCK, &block, &old_);
 }
 
-CleanupSignalsBlocked::~CleanupSignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+CleanupSignalsBlocked::~CleanupSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+
+void WithStopSignalsBlocked(const std::function<void()>& fn)
+{
+    const CleanupSignalsBlocked blocked;
+    fn();
+}
 
 bool ArmTemporaryName(const std::string& path)
 {
@@ -61,4 +75,4 @@ bool ArmTemporaryName(const std::string& path)
 
 void DisarmTemporaryName() { g_tempArmed = 0; }
 
-}  // namespace gif2swf
+}  // namespace gif2swf::sys

@@ -1,19 +1,14 @@
 #pragma once
-// What the process does on the signals that end it. Only a named temporary
-// file can outlive the process, so the handlers remove the one that is
-// "armed" and then die of the same signal.
+// The POSIX side's own helpers behind System.h: errno as a reason, and the
+// one named temporary file the cleanup signals remove.
 
 #include <csignal>
 #include <string>
 
-namespace gif2swf {
+namespace gif2swf::sys {
 
-// Ignores SIGPIPE (the desktop program may close our standard error) and
-// SIGXFSZ (a file-size limit then fails the write with EFBIG, which is
-// reported, instead of killing us mid-write); SIGINT, SIGTERM, SIGHUP,
-// SIGQUIT and SIGXCPU remove the armed temporary file before the process
-// dies of them.
-void InstallSignalHandlers();
+// errno as a short reason.
+std::string Reason(int error);
 
 // Blocks the cleanup signals for the life of the object, so that a name
 // can be created and armed (or disarmed and removed) as one step.
@@ -33,4 +28,4 @@ private:
 bool ArmTemporaryName(const std::string& path);
 void DisarmTemporaryName();
 
-}  // namespace gif2swf
+}  // namespace gif2swf::sys
