@@ -150,6 +150,20 @@ constexpr OptionRow kOptions[] = {
          return "slide size '" + S(v) + "' is not WIDTHxHEIGHT in pixels, each from 1 to 65535";
      }},
     {'\0', "enlarge", nullptr, "with --fit, scale smaller inputs up to fit too", Flag<&ConvertSettings::enlarge>},
+    {'\0', "jpeg-quality", "Q",
+     "with --fit, photos resampled to their slide are stored\n"
+     "as JPEGs of quality Q, 1 to 100 (default: 90)",
+     [](V v, Options& o) -> S {
+         if (auto n = ParseWhole(v, 1, 100)) {
+             o.settings.jpegQuality = static_cast<int>(*n);
+             return "";
+         }
+         return "JPEG quality '" + S(v) + "' is not a whole number from 1 to 100";
+     }},
+    {'\0', "keep-originals", nullptr,
+     "with --fit, store every picture as it is and let the\n"
+     "players shrink it (no resampling)",
+     Flag<&ConvertSettings::keepOriginals>},
     {'v', "verbose", "N", "0 quiet, 1 default, 2 detail",
      [](V v, Options& o) -> S {
          if (auto n = ParseWhole(v, 0, 2)) {

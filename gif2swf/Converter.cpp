@@ -8,6 +8,7 @@
 #include "gif2swf/OutOfMemory.h"
 #include "gif2swf/Output.h"
 #include "gif2swf/PictureReader.h"
+#include "gif2swf/ResampledReader.h"
 #include "gif2swf/Slide.h"
 #include "gif2swf/Timing.h"
 
@@ -97,11 +98,19 @@ Placement Converter::PlaceInput(const Picture& first) const
     return placement_;
 }
 
+std::unique_ptr<PictureReader> Converter::Prepared(std::unique_ptr<PictureReader> reader) const
+{
+    const ConvertSettings& o = settings_;
+    if (o.fitWidth == 0 || o.keepOriginals)
+        return reader;
+    return std::make_unique<ResampledReader>(std::move(reader), Size{o.fitWidth, o.fitHeight}, o.jpegQuality);
+}
+
 void Converter::AddInput(const std::string& name, std::span<const std::uint8_t> file)
 {
     movie_->BeginInput(placement_);
     try {
-        NamingErrors(name, [&] { Add(name, *OpenPicture(file), false); });
+        NamingErrors(name, [&] { Add(name, *Prepared(OpenPicture(file)), false); });
     } catch (const ConvertError&) {
         movie_->DropInput();
         throw;

@@ -46,7 +46,8 @@ struct StillTime {
 };
 
 // What a conversion is asked for (the command line's -r, -z, -l, -X, -Y,
-// -s, --center, --fit, --enlarge and -v 2).
+// -s, --center, --fit, --enlarge, --jpeg-quality, --keep-originals and
+// -v 2).
 struct ConvertSettings {
     MovieSettings movie;
     std::optional<std::uint32_t> plays;  // in all, 0 = forever; else the first input's
@@ -58,6 +59,10 @@ struct ConvertSettings {
     int fitWidth = 0;  // slide size, 0 = none
     int fitHeight = 0;
     bool enlarge = false;  // fitted pictures may grow
+    // Stills larger than their slide are resampled to it, photos stored as
+    // JPEGs of this quality; with keepOriginals the players shrink them.
+    int jpegQuality = 90;
+    bool keepOriginals = false;
     int jobs = 1;          // threads in all (-j): the movie is the same for any number
 };
 
@@ -85,6 +90,10 @@ public:
     // ConvertError.
     void CheckInput(const std::string& name, std::span<const std::uint8_t> file);
     void CheckInput(const std::string& name, PictureReader& pictures);
+    // `reader` (opened) as this conversion takes its pictures: stills
+    // resampled to their slide (see ResampledReader) or as they are. Safe
+    // on any thread.
+    std::unique_ptr<PictureReader> Prepared(std::unique_ptr<PictureReader> reader) const;
     // The threads that compress bitmaps and may decode inputs ahead.
     WorkPool& Pool() { return *pool_; }
     // Writes the movie through `sink`. Throws ConvertError (naming

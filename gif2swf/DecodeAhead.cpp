@@ -23,9 +23,14 @@ struct OwnedPicture {
     std::vector<KeptJpeg> kept;
 };
 
-std::unique_ptr<OwnedPicture> Own(const Picture& p)
+// `o`, when given, is a picture the movie is done with: its buffers are
+// already mapped, so a frame's copy faults in no fresh pages.
+std::unique_ptr<OwnedPicture> Own(const Picture& p, std::unique_ptr<OwnedPicture> o)
 {
-    auto o = std::make_unique<OwnedPicture>();
+    if (o == nullptr)
+        o = std::make_unique<OwnedPicture>();
+    o->keptBytes.clear();
+    o->kept.clear();
     o->picture = p;
     if (p.canvas != nullptr) {
         o->canvas.assign(p.canvas, p.canvas + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
@@ -46,12 +51,20 @@ std::unique_ptr<OwnedPicture> Own(const Picture& p)
     return o;
 }
 
+std::unique_ptr<PictureReader> Staged(const ReaderStage& stage, std::unique_ptr<PictureReader> reader)
+{
+    return stage ? stage(std::move(reader)) : std::move(reader);
+}
+
 // An input read on the spot and opened at its first picture, so that what
 // the reader throws comes from Next as the ahead decoding's does.
 class FileReader final : public PictureReader {
 public:
-    explicit FileReader(std::vector<std::uint8_t> file) : file_(std::move(file)) {}
-    void Open() override { reader_ = OpenPicture(file_); }
+    FileReader(std::vector<std::uint8_t> file, std::shared_ptr<const ReaderStage> stage)
+        : file_(std::move(file)), stage_(std::move(stage))
+    {
+    }
+    void Open() override { reader_ = Staged(*stage_, OpenPicture(file_)); }
     Size ProbeCanvas() override { return reader_->ProbeCanvas(); }
     bool Next(Picture& picture) override
     {
@@ -64,6 +77,7 @@ public:
 
 private:
     std::vector<std::uint8_t> file_;
+    std::shared_ptr<const ReaderStage> stage_;
     std::unique_ptr<PictureReader> reader_;
 };
 
@@ -74,6 +88,7 @@ private:
 // touches the reader, and `current` while it runs.
 struct DecodeAhead::Input {
     const std::string* name = nullptr;
+    std::shared_ptr<const ReaderStage> stage;
     std::mutex mutex;
     std::vector<std::uint8_t> file;
     std::unique_ptr<PictureReader> reader;
@@ -81,6 +96,7 @@ struct DecodeAhead::Input {
     std::exception_ptr fileError;  // reading the file
     std::exception_ptr error;      // the reader's, after the pictures before it
     std::deque<std::unique_ptr<OwnedPicture>> ready;
+    std::vector<std::unique_ptr<OwnedPicture>> spare;  // taken and given back
     Picture current;  // the reader's latest, not yet copied
     bool hasCurrent = false;
     int decoded = 0;
@@ -110,7 +126,7 @@ void DecodeAhead::Input::Step()
         try {
             file = ReadInput(*name);
             readable = true;
-            reader = OpenPicture(file);
+            reader = Staged(*stage, OpenPicture(file));
         } catch (...) {
             failed = std::current_exception();
         }
@@ -127,13 +143,18 @@ void DecodeAhead::Input::Step()
 void DecodeAhead::Input::Advance(std::unique_lock<std::mutex>& lock)
 {
     const bool copy = hasCurrent;
+    std::unique_ptr<OwnedPicture> reuse;
+    if (copy && !spare.empty()) {
+        reuse = std::move(spare.back());
+        spare.pop_back();
+    }
     lock.unlock();
     std::exception_ptr failed;
     bool more = false;
     std::unique_ptr<OwnedPicture> owned;
     try {
         if (copy)
-            owned = Own(current);
+            owned = Own(current, std::move(reuse));
         more = reader->Next(current);
     } catch (...) {
         failed = std::current_exception();
@@ -212,6 +233,8 @@ bool AheadReader::Next(Picture& picture)
             given_ = std::move(in.ready.front());
             in.ready.pop_front();
             picture = given_->picture;
+            if (previous && in.spare.size() < kDecodedAhead)
+                in.spare.push_back(std::move(previous));
             in.Resume(pool_, in_);
             return true;
         }
@@ -258,8 +281,10 @@ const std::vector<std::string>& AheadReader::Warnings() const
 
 }  // namespace
 
-DecodeAhead::DecodeAhead(WorkPool& pool, const std::vector<std::string>& names, const std::vector<bool>& skip)
-    : pool_(pool), names_(names), skip_(skip), open_(pool.Threads() == 1 ? 0 : names.size())
+DecodeAhead::DecodeAhead(WorkPool& pool, const std::vector<std::string>& names, const std::vector<bool>& skip,
+                         ReaderStage stage)
+    : pool_(pool), names_(names), skip_(skip), stage_(std::make_shared<const ReaderStage>(std::move(stage))),
+      open_(pool.Threads() == 1 ? 0 : names.size())
 {
 }
 
@@ -289,6 +314,7 @@ void DecodeAhead::OpenAhead(std::size_t from)
             continue;
         auto in = std::make_shared<Input>();
         in->name = &names_[next_];
+        in->stage = stage_;
         in->stepping = true;
         in->step = pool_.Submit([in](int) { in->Step(); });
         open_[next_] = std::move(in);
@@ -299,7 +325,7 @@ void DecodeAhead::OpenAhead(std::size_t from)
 std::unique_ptr<PictureReader> DecodeAhead::Take(std::size_t i)
 {
     if (pool_.Threads() == 1)
-        return std::make_unique<FileReader>(ReadInput(names_[i]));
+        return std::make_unique<FileReader>(ReadInput(names_[i]), stage_);
     OpenAhead(i);
     const std::shared_ptr<Input> in = std::move(open_[i]);
     std::unique_lock<std::mutex> lock(in->mutex);

@@ -12,6 +12,7 @@
 // runs ahead: each input is read when it is taken, as it always was.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +25,17 @@ namespace gif2swf {
 // Pictures an input holds decoded and waiting, besides its reader's own.
 constexpr std::size_t kDecodedAhead = 2;
 
+// What becomes of each input's reader once opened (the converter's
+// resampling), on whichever thread opens it.
+using ReaderStage = std::function<std::unique_ptr<PictureReader>(std::unique_ptr<PictureReader>)>;
+
 class DecodeAhead {
 public:
     // The inputs `names` except those marked in `skip`; `pool`, `names` and
-    // `skip` must outlive this object.
-    DecodeAhead(WorkPool& pool, const std::vector<std::string>& names, const std::vector<bool>& skip);
+    // `skip` must outlive this object. `stage`, when given, takes every
+    // reader opened.
+    DecodeAhead(WorkPool& pool, const std::vector<std::string>& names, const std::vector<bool>& skip,
+                ReaderStage stage = {});
     ~DecodeAhead();
     DecodeAhead(const DecodeAhead&) = delete;
     DecodeAhead& operator=(const DecodeAhead&) = delete;
@@ -46,6 +53,7 @@ private:
     WorkPool& pool_;
     const std::vector<std::string>& names_;
     const std::vector<bool>& skip_;
+    std::shared_ptr<const ReaderStage> stage_;
     std::vector<std::shared_ptr<Input>> open_;  // by input number; taken ones are reset
     std::size_t next_ = 0;                      // first input not yet opened
 };

@@ -57,7 +57,7 @@ constexpr long kMaxLibraryMemory = 1L << 30;
 
 // Returns false with trap.message set.
 bool Decode(jpeg_decompress_struct& cinfo, Trap& trap, std::span<const std::uint8_t> stream, bool cmyk,
-            std::uint32_t* out)
+            std::uint32_t* out, int denominator = 1)
 {
     if (setjmp(trap.jump) != 0)
         return false;
@@ -65,6 +65,8 @@ bool Decode(jpeg_decompress_struct& cinfo, Trap& trap, std::span<const std::uint
     cinfo.mem->max_memory_to_use = kMaxLibraryMemory;
     jpeg_mem_src(&cinfo, stream.data(), static_cast<unsigned long>(stream.size()));
     jpeg_read_header(&cinfo, TRUE);
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = static_cast<unsigned>(denominator);
     cinfo.out_color_space =
         cmyk ? JCS_CMYK : (std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB);
     jpeg_start_decompress(&cinfo);
@@ -158,6 +160,20 @@ void DecodeJpeg(std::span<const std::uint8_t> stream, const JpegFrame& frame, st
     const bool cmyk = frame.colours == JpegColours::kCmyk || frame.colours == JpegColours::kYcck;
     const Outcome o = Trapped(
         [&](jpeg_decompress_struct& cinfo, Trap& trap) { return Decode(cinfo, trap, stream, cmyk, out); });
+    if (!o.reason.empty())
+        throw InputError((o.corrupt ? "corrupt image data: " : "cannot decode: ") + o.reason);
+}
+
+Size ScaledJpegSize(Size size, int denominator)
+{
+    return {(size.width + denominator - 1) / denominator, (size.height + denominator - 1) / denominator};
+}
+
+void DecodeJpegScaled(std::span<const std::uint8_t> stream, int denominator, std::uint32_t* out)
+{
+    const Outcome o = Trapped([&](jpeg_decompress_struct& cinfo, Trap& trap) {
+        return Decode(cinfo, trap, stream, false, out, denominator);
+    });
     if (!o.reason.empty())
         throw InputError((o.corrupt ? "corrupt image data: " : "cannot decode: ") + o.reason);
 }

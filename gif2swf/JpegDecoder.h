@@ -25,4 +25,13 @@ void DecodeJpeg(std::span<const std::uint8_t> stream, const JpegFrame& frame, st
 // cannot read the stream at all.
 bool DecodesWhole(std::span<const std::uint8_t> stream);
 
+// The size a JPEG of `size` decodes to at 1/`denominator` (1, 2, 4 or 8).
+Size ScaledJpegSize(Size size, int denominator);
+
+// Decodes a greyscale or YCbCr `stream` at 1/`denominator` of its size
+// (libjpeg-turbo's scaled inverse DCT: the first halvings of a shrink at
+// almost no cost) into opaque pixels, ScaledJpegSize of them. Throws
+// InputError.
+void DecodeJpegScaled(std::span<const std::uint8_t> stream, int denominator, std::uint32_t* out);
+
 }  // namespace gif2swf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -62,12 +63,37 @@ Matrix PartMatrix(const Placement& p, Orientation o, int width, int height, cons
     return m;
 }
 
+// Colour-mapped DefineBitsLossless2 tags among well-formed `tags`.
+int CountIndexedBitmaps(const Bytes& tags)
+{
+    int n = 0;
+    std::size_t at = 0;
+    while (at + 2 <= tags.size()) {
+        const unsigned codeAndLength = tags[at] | (tags[at + 1] << 8);
+        std::size_t length = codeAndLength & 0x3f;
+        at += 2;
+        if (length == 0x3f) {
+            length = 0;
+            for (int i = 0; i < 4; ++i)
+                length |= static_cast<std::size_t>(tags[at + static_cast<std::size_t>(i)]) << (8 * i);
+            at += 4;
+        }
+        // The body starts with the bitmap's id, then its format.
+        if ((codeAndLength >> 6) == tag::kDefineBitsLossless2 && length > 2 && tags[at + 2] == 3)
+            ++n;
+        at += length;
+    }
+    return n;
+}
+
 }  // namespace
 
 MovieBuilder::MovieBuilder(const MovieSettings& settings, WorkPool* pool)
     : settings_(settings), ownPool_(pool == nullptr ? std::make_unique<WorkPool>(1) : nullptr),
       pool_(pool == nullptr ? *ownPool_ : *pool),
-      deflaters_(std::make_shared<std::vector<std::unique_ptr<Deflater>>>()), tags_(pool_)
+      deflaters_(std::make_shared<std::vector<std::unique_ptr<Deflater>>>()),
+      // As many as can be in flight at once, and a few more.
+      spare_(std::make_shared<SpareBuffers>(4 * static_cast<std::size_t>(pool_.Threads()) + 4)), tags_(pool_)
 {
     for (int slot = 0; slot < pool_.Threads(); ++slot)
         deflaters_->push_back(std::make_unique<Deflater>(settings.deflateLevel));
@@ -119,17 +145,45 @@ std::uint16_t MovieBuilder::DefineBitmapShape(const PixelView& image, bool index
         throw LimitError("more than 32,767 distinct images (the SWF character id limit)");
     const auto bitmapId = static_cast<std::uint16_t>(nextId_);
     const auto shapeId = static_cast<std::uint16_t>(nextId_ + 1);
-    PreparedBitmap bitmap = PrepareBitmap(image, indexedOnly);
-    if (bitmap.format == 0)
+    if (pool_.Threads() > 1 && !indexedOnly) {
+        // Finding the colours takes a tenth of an animation's time: on the
+        // pool too, from a copy of the pixels (the canvas moves on). Which
+        // format it chose is counted from the tags at the end.
+        Bytes copy = spare_->Take();
+        const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+        copy.resize(rowBytes * static_cast<std::size_t>(image.height));
+        for (int y = 0; y < image.height; ++y)
+            std::memcpy(copy.data() + rowBytes * static_cast<std::size_t>(y),
+                        image.pixels + image.stride * static_cast<std::size_t>(y), rowBytes);
+        nextId_ += 2;
+        ++stats_.bitmaps;
+        tags_.Defer([copy = std::move(copy), width = image.width, height = image.height, bitmapId,
+                     deflaters = deflaters_, spare = spare_](Bytes& out, int slot) mutable {
+            const PixelView pixels{reinterpret_cast<const std::uint32_t*>(copy.data()),
+                                   static_cast<std::size_t>(width), width, height};
+            PreparedBitmap bitmap = PrepareBitmap(pixels, false, spare->Take());
+            PutPreparedBitmap(out, bitmapId, bitmap, *(*deflaters)[static_cast<std::size_t>(slot)]);
+            spare->Give(std::move(bitmap.data));
+            spare->Give(std::move(copy));
+        });
+        PutDefineShape(tags_.Literal(), shapeId, bitmapId, image.width, image.height, placement_.smooth);
+        return shapeId;
+    }
+    PreparedBitmap bitmap = PrepareBitmap(image, indexedOnly, spare_->Take());
+    if (bitmap.format == 0) {
+        spare_->Give(std::move(bitmap.data));
         return 0;
+    }
     nextId_ += 2;
     ++stats_.bitmaps;
     if (bitmap.format == 3)
         ++stats_.indexedBitmaps;
     // Only the deflate is left, and it needs nothing of the builder: a
     // later picture may be prepared (and compressed) meanwhile.
-    tags_.Defer([bitmap = std::move(bitmap), bitmapId, deflaters = deflaters_](Bytes& out, int slot) {
+    tags_.Defer([bitmap = std::move(bitmap), bitmapId, deflaters = deflaters_, spare = spare_](Bytes& out,
+                                                                                                 int slot) mutable {
         PutPreparedBitmap(out, bitmapId, bitmap, *(*deflaters)[static_cast<std::size_t>(slot)]);
+        spare->Give(std::move(bitmap.data));
     });
     PutDefineShape(tags_.Literal(), shapeId, bitmapId, image.width, image.height, placement_.smooth);
     return shapeId;
@@ -271,6 +325,8 @@ void MovieBuilder::Finish(int width, int height, std::uint32_t plays,
 {
     tags_.WaitForAll();
     const Bytes& tags = tags_.Tags();
+    if (pool_.Threads() > 1)
+        stats_.indexedBitmaps = CountIndexedBitmaps(tags);
     const std::vector<std::size_t>& marks = tags_.Ends();
     std::vector<std::uint32_t> frames;
     std::uint16_t rate88 = 0;

@@ -22,6 +22,7 @@
 #include "gif2swf/Bitmap.h"
 #include "gif2swf/OrderedTags.h"
 #include "gif2swf/Picture.h"
+#include "gif2swf/SpareBuffers.h"
 #include "gif2swf/Swf.h"
 #include "gif2swf/WorkPool.h"
 
@@ -123,6 +124,8 @@ private:
     WorkPool& pool_;
     // One per pool slot; shared with the compressions still running.
     std::shared_ptr<std::vector<std::unique_ptr<Deflater>>> deflaters_;
+    // Prepared pixels given back once compressed.
+    std::shared_ptr<SpareBuffers> spare_;
     OrderedTags tags_;
     std::vector<std::uint32_t> overlay_;
     std::vector<Delay> delays_;

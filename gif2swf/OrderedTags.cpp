@@ -13,7 +13,15 @@ void OrderedTags::Defer(Make make)
         make(Literal(), 0);
         return;
     }
-    auto made = std::make_shared<Bytes>();
+    // A buffer of an earlier tag, when there is one: it has the room
+    // already, so a deflate does not fault in fresh pages every frame.
+    std::shared_ptr<Bytes> made;
+    if (spare_.empty()) {
+        made = std::make_shared<Bytes>();
+    } else {
+        made = std::move(spare_.back());
+        spare_.pop_back();
+    }
     auto task = pool_.Submit([made, make = std::move(make)](int slot) { make(*made, slot); });
     segments_.push_back(Segment{std::move(task), std::move(made), {}, {}});
 }
@@ -54,6 +62,8 @@ void OrderedTags::CollectFirst()
     for (std::size_t end : s.endsInAfter)
         ends_.push_back(tags_.size() + end);
     tags_.insert(tags_.end(), s.after.begin(), s.after.end());
+    s.made->clear();
+    spare_.push_back(std::move(s.made));
     segments_.pop_front();
 }
 

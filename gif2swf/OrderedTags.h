@@ -61,6 +61,8 @@ private:
     Bytes tags_;
     std::vector<std::size_t> ends_;
     std::deque<Segment> segments_;
+    // Buffers of collected tags, kept for the next ones.
+    std::vector<std::shared_ptr<Bytes>> spare_;
     std::size_t pictures_ = 0;
 };
 

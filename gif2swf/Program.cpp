@@ -156,7 +156,8 @@ int Convert(const Options& o, const std::vector<std::string>& inputs, Converter&
         // Once the movie cannot be written, the inputs left are only checked.
         bool writable = o.keepGoing || problems.Empty();
         std::size_t added = 0;
-        DecodeAhead ahead(converter.Pool(), inputs, leftOut);
+        DecodeAhead ahead(converter.Pool(), inputs, leftOut,
+                          [&converter](std::unique_ptr<PictureReader> r) { return converter.Prepared(std::move(r)); });
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             if (leftOut[i])
                 continue;

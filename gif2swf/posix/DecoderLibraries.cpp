@@ -1,4 +1,5 @@
-// The decoder libraries (libpng, libjpeg, libturbojpeg, libwebpdemux) are
+// The decoder libraries (libpng, libjpeg, libturbojpeg, libwebpdemux; the
+// TurboJPEG encoder for resampled photos too) are
 // opened when a picture first needs one, not when the converter starts.
 // One-to-one runs start a process per picture, and most pictures need one
 // library or none: the dynamic loader's work for all of them was a fifth of
@@ -116,6 +117,11 @@ GP_FORWARD(int, tjTransform,
            (tjhandle h, const unsigned char* b, unsigned long n, int c, unsigned char** d, unsigned long* s,
             tjtransform* t, int f),
            (h, b, n, c, d, s, t, f), TurboJpeg)
+GP_FORWARD(tjhandle, tjInitCompress, (void), (), TurboJpeg)
+GP_FORWARD(int, tjCompress2,
+           (tjhandle h, const unsigned char* b, int w, int p, int r, int f, unsigned char** d, unsigned long* s,
+            int u, int q, int g),
+           (h, b, w, p, r, f, d, s, u, q, g), TurboJpeg)
 GP_FORWARD(int, tjDestroy, (tjhandle h), (h), TurboJpeg)
 GP_FORWARD(void, tjFree, (unsigned char* b), (b), TurboJpeg)
 GP_FORWARD(char*, tjGetErrorStr2, (tjhandle h), (h), TurboJpeg)

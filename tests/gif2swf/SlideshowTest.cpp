@@ -101,8 +101,10 @@ TEST(Slideshow, FittedPicturesShrinkSmoothlyAndPixelArtGrowsByWholeFactors)
     EXPECT_EQ(c.movie.frames[0][0 * 10 + 2], kRed);
     EXPECT_EQ(c.movie.frames[0][5 * 10 + 7], kRed);
     EXPECT_EQ(c.movie.frames[0][5 * 10 + 8], 0u);
-    // A 40x12 photo halves to 10x3 at (0, 1), smoothed.
+    // A 40x12 photo kept as it is halves to 10x3 at (0, 1), smoothed by
+    // the players.
     o.enlarge = false;
+    o.keepOriginals = true;
     std::vector<std::uint32_t> px(40 * 12);
     for (std::size_t i = 0; i < px.size(); ++i)
         px[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;

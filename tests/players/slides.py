@@ -13,12 +13,19 @@ JPEG) decode of the input:
   lasting five frames at 5 fps and each animation frame one. Exact.
 - pixel art: two small pictures of few colours with --fit 100x80
   --enlarge, grown by whole factors (Pillow NEAREST) and centred. Exact.
-- photos: a corpus JPEG and a lossless gradient with --fit 160x120, shrunk
-  smoothly: compared with Pillow's bilinear resampling at the scale the
+- photos: a corpus JPEG and a lossless gradient with --fit 160x120
+  --keep-originals, shrunk smoothly by the players: compared with Pillow's bilinear resampling at the scale the
   movie stores (an affine transform sampled at pixel centres, as a GPU
   samples a texture), away from the pictures' edges, within
   SMOOTH_MAX per channel with at most SMOOTH_SHARE of the pixels off by
   more than 8.
+- resampled: fine lines (two colours, stored lossless) and a photo turned
+  by its EXIF orientation (stored as a JPEG again) with --fit 320x240,
+  each larger than its slide: resampled by the converter and drawn at
+  1:1. Compared with Pillow's LANCZOS in linear light at the shown size,
+  centred: the lines within LINES_MAX per channel, the photo within
+  RESAMPLED_MEAN on average and RESAMPLED_MAX (JPEG quality 90 and the
+  players' decoders). Moiré would be off by tens in most pixels.
 - tiles: a 4097x4097 lossless picture at 1:1, split into tiles. Exact.
 - play once: three stills with the options the window passes when "Play
   the slideshow once, then stop" is ticked (-l 1), played three frames
@@ -64,6 +71,14 @@ import jpeg  # noqa: E402  (djpeg's decode and the JPEG rule)
 SMOOTH_MAX = 12
 SMOOTH_SHARE = 0.005
 PHOTO = None  # a corpus JPEG, set by main()
+# Resampled slides against Pillow's LANCZOS in linear light, measured
+# (Ruffle 0.6.0, AwayFL 0.2.50, Pillow 9.4): lines max 1; the photo mean
+# 2.2, max 42 in both, nearly all of it the JPEG itself (Pillow's own
+# quality 90 encode of the reference is off by 2.1, max 38). The players'
+# own shrinking of a whole photo was off by 9.3 on average.
+LINES_MAX = 2
+RESAMPLED_MEAN = 3.0
+RESAMPLED_MAX = 64
 
 
 def noise(w, h, seed, colours=None):
@@ -177,7 +192,7 @@ def photos(players, converter, work):
     smooth = gradient(300, 200)
     smooth.save(os.path.join(out, "b.png"))
     inputs = [photo, os.path.join(out, "b.png")]
-    movie = convert(converter, out, ["-r", "5", "--fit", "160x120"], inputs)
+    movie = convert(converter, out, ["-r", "5", "--fit", "160x120", "--keep-originals"], inputs)
     decoded = [jpeg.upright(photo, False), smooth]
     frames = [scaled_bilinear(p, (160, 120), p.width, p.height) for p in decoded]
     paths = save_expected(out, [f for f, _ in frames])
@@ -201,6 +216,65 @@ def photos(players, converter, work):
             ok = ok and good
             print(f"slides-photos: {player} frame {k}: max diff {biggest}, {share:.2%} of pixels off by more "
                   f"than 8: {'ok' if good else 'FAIL'}")
+    return ok
+
+
+def to_srgb(v):
+    return v * 12.92 if v <= 0.0031308 else 1.055 * v ** (1 / 2.4) - 0.055
+
+
+def linear_lanczos(picture, size):
+    """`picture` (RGB) resized to `size` by Pillow's LANCZOS on each
+    channel in linear light, as floats."""
+    from array import array
+    to_linear = [(c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4) for c in range(256)]
+    channels = []
+    for band in picture.convert("RGB").split():
+        floats = array("f", (to_linear[v] for v in band.tobytes()))
+        channel = Image.frombytes("F", picture.size, floats.tobytes()).resize(size, Image.Resampling.LANCZOS)
+        values = array("f")
+        values.frombytes(channel.tobytes())
+        srgb = bytes(round(255 * min(1.0, to_srgb(max(0.0, v)))) for v in values)
+        channels.append(Image.frombytes("L", size, srgb))
+    return Image.merge("RGB", channels)
+
+
+def resampled(players, converter, work):
+    out = fresh(work, "slides-resampled")
+    lines = Image.new("L", (960, 720))
+    lines.putdata([255 if (x % 3 == 0 if x < 480 else y % 4 == 0) else 0 for y in range(720) for x in range(960)])
+    lines.convert("RGB").save(os.path.join(out, "lines.png"))
+    photo = os.path.join(out, "photo.jpg")
+    scene = Image.merge("RGB", (Image.radial_gradient("L").resize((1600, 1200)),
+                                Image.linear_gradient("L").resize((1600, 1200)),
+                                Image.effect_mandelbrot((1600, 1200), (-2, -1.2, 1, 1.2), 60)))
+    exif = Image.Exif()
+    exif[0x0112] = 6
+    scene.save(photo, quality=92, exif=exif.tobytes())
+    movie = convert(converter, out, ["-r", "5", "--fit", "320x240"], [os.path.join(out, "lines.png"), photo])
+    stage = (320, 240)
+    upright = [lines.convert("RGB"), jpeg.upright(photo, False)]
+    shown = [(320, 240), (180, 240)]
+    frames = [linear_lanczos(p, s) for p, s in zip(upright, shown)]
+    boxes = [((stage[0] - s[0]) // 2, (stage[1] - s[1]) // 2) for s in shown]
+    paths = save_expected(out, [on_stage(stage, f, at) for f, at in zip(frames, boxes)])
+    shots = os.path.join(out, "shots")
+    ok = players.check(movie, paths, name="slides-resampled", tol=255, out=shots)
+    for player, folder in (("Ruffle", "ruffle"), ("AwayFL", "awayfl")):
+        for k, (frame, at) in enumerate(zip(frames, boxes), 1):
+            shot = os.path.join(shots, folder, f"frame{k:03d}.png")
+            if not os.path.exists(shot):
+                continue
+            with Image.open(shot) as s:
+                got = s.convert("RGB").crop((at[0], at[1], at[0] + frame.width, at[1] + frame.height))
+            r, g, b = ImageChops.difference(got, frame).split()
+            hist = ImageChops.lighter(ImageChops.lighter(r, g), b).histogram()
+            biggest = max(v for v in range(256) if hist[v])
+            mean = sum(v * n for v, n in enumerate(hist)) / sum(hist)
+            good = biggest <= LINES_MAX if k == 1 else mean <= RESAMPLED_MEAN and biggest <= RESAMPLED_MAX
+            ok = ok and good
+            print(f"slides-resampled: {player} {('lines', 'photo')[k - 1]}: mean diff {mean:.2f}, "
+                  f"max {biggest}: {'ok' if good else 'FAIL'}")
     return ok
 
 
@@ -316,7 +390,7 @@ def main():
     global PHOTO
     PHOTO = os.path.join(corpus, "ljt-testorig.jpg")
     players = playercheck.Players(a.shared, os.path.abspath(a.work))
-    checks = [centred, pixel_art, photos, lambda p, c, w: tiles(p, c, w, 4097, 4097, "slides-tiles-4097"), play_once]
+    checks = [centred, pixel_art, photos, resampled, lambda p, c, w: tiles(p, c, w, 4097, 4097, "slides-tiles-4097"), play_once]
     if a.all:
         checks += [big_photo, lambda p, c, w: tiles(p, c, w, 300, 17700, "slides-tiles-strip")]
     ok = True
