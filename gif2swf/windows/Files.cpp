@@ -147,12 +147,6 @@ HANDLE Handle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
 
 }  // namespace
 
-Reader::Reader(Reader&& other) noexcept
-    : handle_(other.handle_), owned_(other.owned_), size_(other.size_), stream_(other.stream_)
-{
-    other.owned_ = false;
-}
-
 Reader::~Reader()
 {
     if (owned_)
