@@ -26,7 +26,8 @@ for dll in $dlls; do
 done
 
 eval "$(scripts/wine-prefix.sh)"
-wineserver -p
+# A persistent server: each program under wine then starts faster.
+wineserver -p 2>/dev/null || true  # one may be running already
 trap 'wineserver -k 2>/dev/null || true' EXIT
 lap "wine prefix"
 ctest --preset windows -j2
