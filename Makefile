@@ -1,9 +1,11 @@
 # Thin wrapper over the CMake presets. `make run` builds and starts the
 # program; `make test` builds everything and runs the whole test suite;
-# `make package` makes build/release/glimmerpress_<version>_amd64.deb.
+# `make package` makes build/release/glimmerpress_<version>_amd64.deb;
+# `make windows` cross-builds build/windows/gif2swf.exe (its libraries are
+# built once per machine by scripts/build-windows-libs.sh).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run build test debug install package clean deps deps-test
+.PHONY: all run build test debug install package windows clean deps deps-test
 
 all: build
 
@@ -35,6 +37,11 @@ install: build
 
 package: build
 	cmake --build --preset release --target package
+
+windows:
+	scripts/build-windows-libs.sh
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
 
 clean:
 	rm -rf build

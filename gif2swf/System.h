@@ -51,7 +51,11 @@ public:
     // A list of names: a pipe is fine, a folder is not.
     static Reader OpenList(const std::string& path);
     static Reader StandardInput();
-    Reader(Reader&& other) noexcept;
+    Reader(Reader&& other) noexcept
+        : handle_(other.handle_), owned_(other.owned_), size_(other.size_), stream_(other.stream_)
+    {
+        other.owned_ = false;
+    }
     Reader& operator=(Reader&&) = delete;
     ~Reader();
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages Glimmerpress needs, only those that are missing.
-# Safe to run again. Usage: scripts/install-deps.sh [--test]
+# Safe to run again. Usage: scripts/install-deps.sh [--test] [--windows]
 #   (no option)  what building and running the program needs (lupdate and
 #                lrelease for its translations, Qt's own translations)
 #   --test       also what the whole test suite needs (Xvfb, xdotool, D-Bus,
@@ -15,6 +15,11 @@
 #                and manual page validators), and the Chinese and Japanese
 #                fonts the window is measured and shown with in those
 #                languages
+#   --windows    also what cross-building the Windows converter and trying
+#                it needs: mingw-w64's -posix compilers, nasm (libjpeg-turbo's
+#                SIMD code), mingw zlib, Wine, dpkg-dev, GoogleTest's source;
+#                and deb-src lines, so that scripts/build-windows-libs.sh can
+#                fetch Debian's sources of the libraries
 set -eu
 
 BUILD_PKGS="g++ make cmake ninja-build pkg-config
@@ -23,14 +28,36 @@ BUILD_PKGS="g++ make cmake ninja-build pkg-config
 TEST_PKGS="xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core libglib2.0-bin python3-pyatspi twm
   parallel imagemagick qt6-gtk-platformtheme ffmpeg python3 python3-pil apngdis webp libjpeg-turbo-progs chromium nodejs npm clang libclang-rt-14-dev
   dpkg-dev fakeroot file lintian desktop-file-utils appstream mandoc groff-base fonts-noto-cjk"
+WINDOWS_PKGS="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
+  libz-mingw-w64-dev nasm wine wine64 dpkg-dev googletest python3"
 
 pkgs=$BUILD_PKGS
+windows=""
 for arg in "$@"; do
   case "$arg" in
     --test) pkgs="$pkgs $TEST_PKGS" ;;
-    *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+    --windows) pkgs="$pkgs $WINDOWS_PKGS"; windows=1 ;;
+    *) echo "usage: $0 [--test] [--windows]" >&2; exit 2 ;;
   esac
 done
+
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO="sudo"
+else
+  SUDO="none"
+fi
+
+# Source packages: the same archive as the binary ones, as deb-src.
+src_list=/etc/apt/sources.list.d/glimmerpress-deb-src.sources
+if [ -n "$windows" ] && ! grep -rqs "deb-src" /etc/apt/sources.list /etc/apt/sources.list.d/ &&
+   [ -f /etc/apt/sources.list.d/debian.sources ]; then
+  [ "$SUDO" != none ] || { echo "install-deps: need root (or sudo) to add deb-src lines" >&2; exit 1; }
+  echo "install-deps: adding $src_list"
+  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $SUDO tee "$src_list" >/dev/null
+  $SUDO apt-get update -qq
+fi
 
 missing=""
 for p in $pkgs; do
@@ -52,11 +79,7 @@ if [ -z "$missing" ]; then
   exit 0
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
-  SUDO=""
-elif command -v sudo >/dev/null 2>&1; then
-  SUDO="sudo"
-else
+if [ "$SUDO" = none ]; then
   echo "install-deps: need root (or sudo) to install:$missing" >&2
   exit 1
 fi

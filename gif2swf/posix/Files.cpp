@@ -67,12 +67,6 @@ constexpr const char* kNotRegular = "not a regular file";
 
 }  // namespace
 
-Reader::Reader(Reader&& other) noexcept
-    : handle_(other.handle_), owned_(other.owned_), size_(other.size_), stream_(other.stream_)
-{
-    other.owned_ = false;
-}
-
 Reader::~Reader()
 {
     if (owned_)

@@ -1,0 +1,39 @@
+#!/bin/sh
+# The Windows converter: cross-builds gif2swf.exe and its tests (its
+# libraries once per machine, kept in ~/.cache/glimmerpress/mingw64),
+# checks that it needs no DLL Windows lacks, runs its tests under Wine and
+# compares its movies with the Linux converter's over ../shared/testdata.
+# Prints the time of each part.
+set -eu
+cd "$(dirname "$0")/../.."
+lap() { echo "--- $1: $(( $(date +%s) - t )) s"; t=$(date +%s); }
+t=$(date +%s)
+
+scripts/install-deps.sh --windows
+lap "install-deps --windows"
+scripts/build-windows-libs.sh
+lap "libraries"
+make windows
+lap "make windows"
+
+dlls=$(x86_64-w64-mingw32-objdump -p build/windows/gif2swf.exe | sed -n 's/.*DLL Name: //p' | tr 'A-Z' 'a-z' | sort)
+echo "gif2swf.exe needs: $(echo $dlls)"
+for dll in $dlls; do
+  case "$dll" in
+    kernel32.dll|advapi32.dll|shell32.dll|msvcrt.dll|user32.dll) ;;
+    *) echo "gif2swf.exe needs $dll, which Windows does not have"; exit 1 ;;
+  esac
+done
+
+eval "$(scripts/wine-prefix.sh)"
+# A persistent server: each program under wine then starts faster.
+wineserver -p 2>/dev/null || true  # one may be running already
+trap 'wineserver -k 2>/dev/null || true' EXIT
+lap "wine prefix"
+ctest --preset windows -j2
+lap "tests under wine"
+
+# The Linux converter of the test build (make test built it).
+[ -x build/test/app/gif2swf ] || cmake --build --preset test --target gif2swf
+python3 tests/gif2swf/same_movies_wine.py build/test/app/gif2swf build/windows/gif2swf.exe ../shared/testdata
+lap "same movies"
