@@ -27,8 +27,12 @@ done
 
 eval "$(scripts/wine-prefix.sh)"
 # A persistent server: each program under wine then starts faster.
-wineserver -p 2>/dev/null || true  # one may be running already
+wineserver -p </dev/null >/dev/null 2>&1 || true  # one may be running already
 trap 'wineserver -k 2>/dev/null || true' EXIT
+# Wine's own services start with the first program and live as long as
+# the server: started here, they hold no test's output pipe open (ctest
+# would wait for its end until the listing times out).
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 lap "wine prefix"
 ctest --preset windows -j2
 lap "tests under wine"
