@@ -65,3 +65,11 @@ foreach(entry ${gp_runtime})
 endforeach()
 add_custom_target(gp_windows_runtime ALL DEPENDS ${gp_runtime_outputs})
 add_dependencies(glimmerpress gp_windows_runtime)
+
+if(GP_BUILD_TESTS)
+  # Every DLL the installed programs and plug-ins import is installed too,
+  # or is Windows' own.
+  add_test(NAME windows_app_imports
+    COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tests/windows/check_imports.py"
+            "${CMAKE_BINARY_DIR}" "${CMAKE_OBJDUMP}" "${CMAKE_BINARY_DIR}/tests/imports")
+endif()
