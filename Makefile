@@ -2,7 +2,8 @@
 # program; `make test` builds everything and runs the whole test suite;
 # `make package` makes build/release/glimmerpress_<version>_amd64.deb;
 # `make windows` cross-builds the converter and the window for Windows into
-# build/windows/Glimmerpress/ (the converter's libraries are built once per
+# build/windows/Glimmerpress/ and makes the installer
+# build/windows/Glimmerpress-<version>-setup.exe and a portable zip (the converter's libraries are built once per
 # machine by scripts/build-windows-libs.sh; Qt for Windows is the packed kit
 # in ../shared/windows, GP_QT_WINDOWS_KIT=<folder>, or else built once by
 # scripts/build-qt-windows.sh).
@@ -48,6 +49,7 @@ windows:
 	$(if $(GP_QT_WINDOWS_KIT),,[ -e $(QT_KIT_ARCHIVE) ] || scripts/build-qt-windows.sh)
 	cmake --preset windows $(if $(GP_QT_WINDOWS_KIT),-DGP_QT_WINDOWS_KIT=$(GP_QT_WINDOWS_KIT))
 	cmake --build --preset windows -j $(JOBS)
+	cmake --build --preset windows --target windows_package
 
 clean:
 	rm -rf build

@@ -57,14 +57,43 @@ foreach(entry ${gp_runtime})
   list(GET pair 0 dir)
   list(GET pair 1 file)
   get_filename_component(name "${file}" NAME)
+  # Without their debugging sections (libstdc++ shrinks from 24 MB to 2).
   add_custom_command(OUTPUT "${GP_APP_DIR}/${dir}/${name}"
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${file}" "${GP_APP_DIR}/${dir}/${name}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${GP_APP_DIR}/${dir}"
+    COMMAND "${CMAKE_STRIP}" --strip-debug -o "${GP_APP_DIR}/${dir}/${name}" "${file}"
     DEPENDS "${file}")
   list(APPEND gp_runtime_outputs "${GP_APP_DIR}/${dir}/${name}")
-  install(FILES "${file}" DESTINATION "${dir}")
+  install(FILES "${GP_APP_DIR}/${dir}/${name}" DESTINATION "${dir}")
 endforeach()
 add_custom_target(gp_windows_runtime ALL DEPENDS ${gp_runtime_outputs})
 add_dependencies(glimmerpress gp_windows_runtime)
+
+# `cmake --build --preset windows --target windows_package` (part of
+# `make windows`): the installer Glimmerpress-<version>-setup.exe (Debian's
+# NSIS) and the portable zip, both made from what `cmake --install` puts
+# into build/windows/package/Glimmerpress.
+find_program(GP_MAKENSIS makensis)
+set(gp_stage "${CMAKE_BINARY_DIR}/package/Glimmerpress")
+set(GP_SETUP "${CMAKE_BINARY_DIR}/Glimmerpress-${PROJECT_VERSION}-setup.exe")
+set(GP_PORTABLE_ZIP "${CMAKE_BINARY_DIR}/Glimmerpress-${PROJECT_VERSION}-portable.zip")
+if(GP_MAKENSIS)
+  set(gp_makensis "${GP_MAKENSIS}")
+else()
+  set(gp_makensis ${CMAKE_COMMAND} -E echo "makensis is missing: scripts/install-deps.sh --windows" COMMAND false)
+endif()
+add_custom_target(windows_package
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${CMAKE_BINARY_DIR}/package"
+  COMMAND ${CMAKE_COMMAND} --install "${CMAKE_BINARY_DIR}" --prefix "${gp_stage}" --strip
+  COMMAND ${CMAKE_COMMAND} -DSTAGE=${gp_stage} -DOUT=${CMAKE_BINARY_DIR}/package
+          -P "${CMAKE_SOURCE_DIR}/cmake/WindowsInstallerLists.cmake"
+  COMMAND ${gp_makensis} -V2 -DVERSION=${PROJECT_VERSION} -DLISTS=${CMAKE_BINARY_DIR}/package
+          -DICON=${GP_ICO_FILE} -DOUTFILE=${GP_SETUP} "${CMAKE_SOURCE_DIR}/packaging/windows/glimmerpress.nsi"
+  COMMAND ${CMAKE_COMMAND} -E rm -f "${GP_PORTABLE_ZIP}"
+  COMMAND ${CMAKE_COMMAND} -E chdir "${CMAKE_BINARY_DIR}/package"
+          ${CMAKE_COMMAND} -E tar cf "${GP_PORTABLE_ZIP}" --format=zip Glimmerpress
+  COMMENT "Glimmerpress-${PROJECT_VERSION}-setup.exe and Glimmerpress-${PROJECT_VERSION}-portable.zip"
+  VERBATIM)
+add_dependencies(windows_package glimmerpress gif2swf gp_assets gp_translations gp_windows_runtime)
 
 if(GP_BUILD_TESTS)
   # Every DLL the installed programs and plug-ins import is installed too,
@@ -72,4 +101,9 @@ if(GP_BUILD_TESTS)
   add_test(NAME windows_app_imports
     COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tests/windows/check_imports.py"
             "${CMAKE_BINARY_DIR}" "${CMAKE_OBJDUMP}" "${CMAKE_BINARY_DIR}/tests/imports")
+  # Silent install, start and silent uninstall in a fresh Wine prefix.
+  add_test(NAME windows_installer
+    COMMAND sh "${CMAKE_SOURCE_DIR}/tests/windows/installer_test.sh" "${GP_SETUP}"
+            "${CMAKE_BINARY_DIR}/tests/installer" "${PROJECT_VERSION}")
+  set_tests_properties(windows_installer PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
 endif()
