@@ -106,4 +106,6 @@ if(GP_BUILD_TESTS)
     COMMAND sh "${CMAKE_SOURCE_DIR}/tests/windows/installer_test.sh" "${GP_SETUP}"
             "${CMAKE_BINARY_DIR}/tests/installer" "${PROJECT_VERSION}")
   set_tests_properties(windows_installer PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+  # Run by `ctest --preset windows-package` (.ci/steps/60-windows-app.sh).
+  set_tests_properties(windows_app_imports windows_installer PROPERTIES LABELS windows-package)
 endif()
