@@ -1,9 +1,11 @@
 #include "platform/FileManager.h"
 
 #include <QCoreApplication>
+#ifndef _WIN32
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#endif
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +34,14 @@ QString ExistingFolderOf(const QString& path)
 
 bool OpenFolderWithDesktop(const QString& folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }
 
+#ifdef _WIN32
+// No D-Bus on Windows: the folder is opened; selecting the file in
+// Explorer is still to be written.
+void ShowInFileManager(const QString& path, FolderOpener openFolder, const QString&)
+{
+    openFolder(ExistingFolderOf(path));
+}
+#else
 void ShowInFileManager(const QString& path, FolderOpener openFolder, const QString& busAddress)
 {
     const QString folder = ExistingFolderOf(path);
@@ -56,5 +66,6 @@ void ShowInFileManager(const QString& path, FolderOpener openFolder, const QStri
         watcher->deleteLater();
     });
 }
+#endif
 
 }  // namespace gp

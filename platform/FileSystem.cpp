@@ -5,10 +5,43 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace gp {
 
+#ifdef _WIN32
+// The volume and file index stand for device and inode; times in 100 ns steps.
+FileIdentity IdentityOf(const QString& path)
+{
+    FileIdentity identity;
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return identity;
+    const std::wstring wide = QDir::toNativeSeparators(path).toStdWString();
+    HANDLE file = ::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return identity;
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_BASIC_INFO basic{};
+    const bool known = ::GetFileInformationByHandle(file, &info) != 0
+                       && ::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) != 0;
+    ::CloseHandle(file);
+    if (!known)
+        return identity;
+    const auto join = [](DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; };
+    identity.exists = true;
+    identity.device = info.dwVolumeSerialNumber;
+    identity.inode = join(info.nFileIndexHigh, info.nFileIndexLow);
+    identity.size = static_cast<std::int64_t>(join(info.nFileSizeHigh, info.nFileSizeLow));
+    identity.modifiedNs = basic.LastWriteTime.QuadPart * 100;
+    identity.changedNs = basic.ChangeTime.QuadPart * 100;
+    return identity;
+}
+#else
 namespace {
 
 std::int64_t Nanoseconds(const timespec& t)
@@ -32,6 +65,7 @@ FileIdentity IdentityOf(const QString& path)
     identity.changedNs = Nanoseconds(info.st_ctim);
     return identity;
 }
+#endif
 
 bool CanReadMetadata(const QString& path)
 {
