@@ -17,7 +17,8 @@
 #                languages
 #   --windows    also what cross-building the Windows converter and trying
 #                it needs: mingw-w64's -posix compilers, nasm (libjpeg-turbo's
-#                SIMD code), mingw zlib, Wine, dpkg-dev, GoogleTest's source;
+#                SIMD code), mingw zlib, Wine, dpkg-dev, GoogleTest's source,
+#                NSIS (the Windows installer);
 #                and deb-src lines, so that scripts/build-windows-libs.sh can
 #                fetch Debian's sources of the libraries
 set -eu
@@ -29,7 +30,7 @@ TEST_PKGS="xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core libglib2.0-bin 
   parallel imagemagick qt6-gtk-platformtheme ffmpeg python3 python3-pil apngdis webp libjpeg-turbo-progs chromium nodejs npm clang libclang-rt-14-dev
   dpkg-dev fakeroot file lintian desktop-file-utils appstream mandoc groff-base fonts-noto-cjk"
 WINDOWS_PKGS="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
-  libz-mingw-w64-dev nasm wine wine64 dpkg-dev googletest python3"
+  libz-mingw-w64-dev nasm wine wine64 dpkg-dev googletest python3 nsis"
 
 pkgs=$BUILD_PKGS
 windows=""
