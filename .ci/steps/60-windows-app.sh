@@ -17,3 +17,11 @@ lap "make windows (converter, window, installer, zip)"
 ls -l build/windows/Glimmerpress-*-setup.exe build/windows/Glimmerpress-*-portable.zip
 ctest --preset windows-package
 lap "imports and installer under wine"
+
+# --- The window's Windows sides under Wine (settings in the registry, the
+# shell's desktop folder, converters started hidden from their exact line,
+# ended by Stop and by the job object when the window's process is killed).
+eval "$(scripts/wine-prefix.sh)"
+cmake --build --preset windows --target test_platform_windows
+ctest --preset windows -R '^Windows(Settings|Folders|Converter)'
+lap "window's Windows sides under wine"
