@@ -25,3 +25,9 @@ eval "$(scripts/wine-prefix.sh)"
 cmake --build --preset windows --target test_platform_windows
 ctest --preset windows -R '^Windows(Settings|Folders|Converter)'
 lap "window's Windows sides under wine"
+# The window end to end under xvfb-run wine (both modes by the keyboard),
+# its movies compared byte for byte with the Linux build's.
+[ -x build/release/app/glimmerpress ] || make build
+tests/windows/window_e2e.sh build/windows/Glimmerpress build/release/app build/windows/e2e
+lap "window end to end under wine, movies against Linux's"
+# --- end of the window's Wine tests
