@@ -85,7 +85,7 @@ using V = std::string_view;
 using S = std::string;
 
 constexpr OptionRow kOptions[] = {
-    {'o', "output", "FILE", "output movie (default: output.swf)",
+    {'o', "output", "FILE", "output movie (default: output.swf; - for standard output)",
      [](V v, Options& o) -> S {
          if (v.empty())
              return "option -o needs a file name";

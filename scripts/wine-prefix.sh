@@ -14,4 +14,7 @@ if [ ! -f "$WINEPREFIX/.gp-ready" ]; then
   wineserver -w
   touch "$WINEPREFIX/.gp-ready"
 fi
+# Drive C as the share \\localhost\gp-c, for the tests of UNC paths.
+mkdir -p "$WINEPREFIX/dosdevices/unc/localhost"
+ln -sfn ../../../drive_c "$WINEPREFIX/dosdevices/unc/localhost/gp-c"
 echo "export WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='"

@@ -15,6 +15,9 @@ lap "install-deps --windows"
 make windows
 lap "make windows (converter, window, installer, zip)"
 ls -l build/windows/Glimmerpress-*-setup.exe build/windows/Glimmerpress-*-portable.zip
+# Listing the converter's tests (ctest reads them all) runs Wine in the
+# project's prefix.
+eval "$(scripts/wine-prefix.sh)"
 ctest --preset windows-package
 lap "imports and installer under wine"
 

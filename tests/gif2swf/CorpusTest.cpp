@@ -6,7 +6,7 @@
 // and say where it belongs; the rest of the suite does not need it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -22,6 +22,7 @@
 #include "support/Corpus.h"
 #include "support/Json.h"
 #include "support/Png.h"
+#include "support/Run.h"
 
 namespace gif2swf::test {
 namespace {
@@ -347,15 +348,12 @@ TEST(CorpusProgram, MalformedFilesLeaveNothingBehind)
     for (const std::string& name : GifsIn("malformed")) {
         const std::string in = kCorpus + "/malformed/" + name;
         const std::string out = (dir / "out.swf").string();
-        const std::string cmd = std::string("'") + GP_GIF2SWF + "' -o '" + out + "' -- '" + in + "' 2>'" +
-                                (dir / "err").string() + "'";
-        const int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << name;
-        const int code = WEXITSTATUS(status);
-        std::ifstream errFile(dir / "err");
-        std::string firstLine;
-        std::getline(errFile, firstLine);
-        fs::remove(dir / "err");
+        RunSpec spec;
+        spec.args = {"-o", out, "--", in};
+        const Outcome r = RunGif2swf(spec);
+        ASSERT_FALSE(r.hung) << name;
+        const int code = r.code;
+        const std::string firstLine = r.FirstErrorLine();
         std::vector<std::string> left;
         for (const auto& f : fs::directory_iterator(dir))
             left.push_back(f.path().filename().string());

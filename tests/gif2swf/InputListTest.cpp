@@ -53,9 +53,16 @@ std::vector<std::size_t> ReportOrder(const std::string& err, const std::vector<s
 TEST(InputList, OddNamesFromStandardInputOrAFileFollowTheCommandLineInputs)
 {
     TempFolder dir;
+#ifdef _WIN32
+    // Windows names hold no control characters, quotes or backslashes.
+    const std::vector<std::string> odd = {
+        "  blanks  .gif", "quote's %PATH% ^&!.gif", "-dash.gif", "d\u00e9j\u00e0 vu.gif",
+        "K\u00fcche \u2013 \u65e5\u672c (1).gif"};
+#else
     const std::vector<std::string> odd = {
         "new\nline.gif", "  blanks  .gif", "quote's \"dq\".gif", "-dash.gif", "d\u00e9j\u00e0 vu.gif",
         "tab\there.gif", "back\\slash.gif"};
+#endif
     std::uint32_t colour = 0x102030;
     for (const std::string& n : odd)
         dir.Write(n, OnePixel(colour += 0x010101));

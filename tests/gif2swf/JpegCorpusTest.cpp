@@ -70,11 +70,22 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& param)
     return n;
 }
 
+#ifdef _WIN32
+constexpr const char* kNoDjpeg = "djpeg is the Linux run's reference: pixels compared there";
+#else
+constexpr const char* kNoDjpeg = "djpeg (libjpeg-turbo-progs) is not installed: pixels not compared";
+#endif
+
 // djpeg's default decode (islow, fancy upsampling), or width 0 when djpeg
 // is not installed.
 JpegImage Djpeg(const std::string& jpeg)
 {
+#ifdef _WIN32
+    // A Linux tool: the Linux run of these tests compares the pixels.
+    static const bool present = false;
+#else
     static const bool present = std::system("djpeg -version >/dev/null 2>&1") == 0;
+#endif
     JpegImage image;
     if (!present)
         return image;
@@ -150,7 +161,7 @@ TEST_P(JpegValid, ConvertsToWhatDjpegShows)
     }
     const JpegImage djpeg = Djpeg(path);
     if (djpeg.width == 0)
-        GTEST_SKIP() << "djpeg (libjpeg-turbo-progs) is not installed: pixels not compared";
+        GTEST_SKIP() << kNoDjpeg;
     const JpegImage want = Turned(djpeg, orientation);
     EXPECT_EQ(r.movie.stageWidth, want.width);
     EXPECT_EQ(r.movie.stageHeight, want.height);

@@ -18,6 +18,8 @@ TEST(Memory, RunningOutEndsTheConversionWithOneLine)
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's shadow memory does not fit an address-space limit";
 #endif
+    if (UnderWine())
+        GTEST_SKIP() << "Wine does not enforce a job's memory limit";
     const TempFolder dir;
     const auto red = Palette({0xFF0000, 0});
     dir.Write("a.gif", GifBuilder(2, 2, red).Image(0, 0, 2, 2, {0, 0, 0, 0}).Finish());

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +16,7 @@
 #include "support/Convert.h"
 #include "support/GifBuilder.h"
 #include "support/Run.h"
+#include "support/TempFolder.h"
 
 namespace gif2swf::test {
 namespace {
@@ -41,17 +46,17 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::string P(const std::string& name) const { return (dir_ / name).string(); }
+    std::string P(const std::string& name) const { return (dir_ / Utf8Path(name)).string(); }
     void Write(const std::string& name, const std::string& bytes)
     {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        std::ofstream(dir_ / Utf8Path(name), std::ios::binary) << bytes;
     }
     // Files in the folder other than the inputs made in SetUp.
     std::vector<std::string> Made() const
     {
         std::vector<std::string> names;
         for (const auto& e : fs::recursive_directory_iterator(dir_)) {
-            const std::string n = fs::relative(e.path(), dir_).string();
+            const std::string n = fs::relative(e.path(), dir_).generic_string();
             if (n != "a.gif" && n != "-b.gif" && n != "bad.gif")
                 names.push_back(n);
         }
@@ -86,7 +91,11 @@ TEST_F(Program, ManyToOneWithADoubledSeparatorAndAnInputStartingWithADash)
 
 TEST_F(Program, TheHistoricalOrderPutsOptionsAfterTheInputs)
 {
+#ifdef _WIN32
+    const std::string name = "d\u00e9j\u00e0 vu 'q' %dq% ^&.swf";  // no quotes in Windows names
+#else
     const std::string name = "d\u00e9j\u00e0 vu 'q' \"dq\".swf";
+#endif
     const Outcome r = Exec({"-r", "0.5", P("a.gif"), P("a.gif"), "-o", P(name)});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Made(), std::vector<std::string>{name});
@@ -163,7 +172,11 @@ TEST_F(Program, AClosedStandardErrorDoesNotStopTheConversion)
     const auto gif = GifBuilder(2, 2, Palette({0xFF0000, 0})).Image(0, 0, 2, 2, {0, 1, 1, 0}).Finish(false);
     Write("warn.gif", std::string(gif.begin(), gif.end()));
     int fds[2];
+#ifdef _WIN32
+    ASSERT_EQ(_pipe(fds, 4096, _O_BINARY), 0);
+#else
     ASSERT_EQ(pipe(fds), 0);
+#endif
     close(fds[0]);  // the reader has gone away
     const Outcome r = Exec({"-v", "2", "-o", P("out.swf"), P("warn.gif")}, fds[1]);
     close(fds[1]);

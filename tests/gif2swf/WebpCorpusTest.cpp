@@ -6,7 +6,6 @@
 // Pillow's decoding is tests/players/webp.py's.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>

@@ -52,16 +52,6 @@ inline std::vector<std::string> CorpusFiles(const std::string& dir, const std::s
     return names;
 }
 
-// The entry of `name` in `dir`/`folder`/expected.json, each file read once.
-inline const Json& CorpusEntry(const std::string& dir, const std::string& folder, const std::string& name)
-{
-    static std::map<std::string, Json> files;
-    const std::string path = dir + "/" + folder + "/expected.json";
-    if (files.count(path) == 0)
-        files[path] = ReadJsonFile(path);
-    return files[path]["files"][name];
-}
-
 inline const std::string kCorpus = CorpusDir("GP_GIF_CORPUS_DIR", GP_GIF_CORPUS);
 
 inline bool CorpusPresent() { return CorpusAt(kCorpus); }

@@ -138,4 +138,6 @@ Outcome Running::Wait()
 
 Outcome RunGif2swf(const RunSpec& spec) { return Running(spec).Wait(); }
 
+bool UnderWine() { return false; }
+
 }  // namespace gif2swf::test

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@ struct RunSpec {
     std::string folder = ".";          // working folder
     std::optional<std::string> input;  // written to standard input, then closed
     int stderrFd = -1;                 // else standard error is captured
-    long fileSizeLimit = -1;           // RLIMIT_FSIZE in bytes, -1: none
-    long addressSpaceLimit = -1;       // RLIMIT_AS in bytes (prlimit --as), -1: none
+    long fileSizeLimit = -1;           // RLIMIT_FSIZE in bytes, -1: none (POSIX only)
+    // RLIMIT_AS in bytes (prlimit --as), on Windows a job's limit of the
+    // process's committed memory; -1: none
+    long addressSpaceLimit = -1;
     double watchdogSeconds = 300;
 };
 
@@ -42,14 +45,22 @@ public:
     Outcome Wait();
 
 private:
-    pid_t pid_ = -1;
+#ifdef _WIN32
+    struct Native;
+    std::unique_ptr<Native> native_;
+#else
     pid_t feeder_ = -1;
     int outFd_ = -1;
     int errFd_ = -1;
+#endif
+    pid_t pid_ = -1;
     double watchdog_ = 0;
     bool waited_ = false;
 };
 
 Outcome RunGif2swf(const RunSpec& spec);
+
+// Wine runs these tests as Windows programs but enforces no job memory limit.
+bool UnderWine();
 
 }  // namespace gif2swf::test

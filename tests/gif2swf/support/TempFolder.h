@@ -13,6 +13,13 @@
 
 namespace gif2swf::test {
 
+// A path from a UTF-8 name. On Windows a path made from a plain string
+// reads it in the system's code page (and gives UTF-8 back).
+inline std::filesystem::path Utf8Path(const std::string& name)
+{
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 class TempFolder {
 public:
     TempFolder()
@@ -33,11 +40,11 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string operator/(const std::string& name) const { return (path_ / Utf8Path(name)).string(); }
 
     void Write(const std::string& name, const std::string& bytes) const
     {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
+        std::ofstream(path_ / Utf8Path(name), std::ios::binary) << bytes;
     }
     void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const
     {
@@ -45,14 +52,14 @@ public:
     }
     std::string Read(const std::string& name) const
     {
-        std::ifstream in(path_ / name, std::ios::binary);
+        std::ifstream in(path_ / Utf8Path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     // Names directly inside `sub` (the folder itself by default), sorted.
     std::vector<std::string> List(const std::string& sub = "") const
     {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(sub.empty() ? path_ : path_ / sub))
+        for (const auto& e : std::filesystem::directory_iterator(sub.empty() ? path_ : path_ / Utf8Path(sub)))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;

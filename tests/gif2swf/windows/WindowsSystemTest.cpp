@@ -14,6 +14,8 @@
 
 #include "gif2swf/Output.h"
 #include "gif2swf/System.h"
+#include "gif2swf/windows/Windows.h"
+#include "support/Run.h"
 
 namespace gif2swf::test {
 namespace {
@@ -143,6 +145,35 @@ TEST(WindowsOutput, ReservedDeviceNamesAreRefusedOthersAreNot)
     EXPECT_EQ(sys::FolderOf("\\\\server\\share\\a.swf"), "\\\\server\\share");
 }
 
+// scripts/wine-prefix.sh shares drive C as \\localhost\gp-c (Wine's
+// dosdevices/unc); on Windows the administrative share C$ would do.
+TEST(WindowsOutput, InputsAndOutputOnAUncPath)
+{
+    Folder dir;
+    const std::wstring local = dir.Path().wstring();
+    const std::wstring share = L"\\\\localhost\\gp-c\\";
+    if (local.rfind(L"C:\\", 0) != 0 || GetFileAttributesW(share.c_str()) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no share \\\\localhost\\gp-c of drive C here";
+    const std::wstring unc = share + local.substr(3) + L"\\";
+    const fs::path gif = fs::path(GP_GIF_CORPUS) / "valid";
+    ASSERT_TRUE(fs::is_directory(gif)) << "no GIF corpus at " << GP_GIF_CORPUS;
+    fs::path first;
+    for (const auto& e : fs::directory_iterator(gif))
+        if (e.path().extension() == ".gif" && (first.empty() || e.path() < first))
+            first = e.path();
+    ASSERT_TRUE(CopyFileW(first.wstring().c_str(), (local + L"\\in.gif").c_str(), TRUE));
+    RunSpec spec;
+    spec.args = {"-o", sys::Utf8(unc + L"out.swf"), sys::Utf8(unc + L"in.gif")};
+    const Outcome made = RunGif2swf(spec);
+    EXPECT_EQ(made.code, 0) << made.err;
+    EXPECT_EQ(dir.List(), (std::vector<std::wstring>{L"in.gif", L"out.swf"}));
+    EXPECT_EQ(dir.Read(L"out.swf").substr(0, 3), "FWS");
+    spec.args = {"-o", sys::Utf8(unc + L"out.swf"), sys::Utf8(unc + L"missing.gif")};
+    const Outcome failed = RunGif2swf(spec);
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_EQ(failed.err, "gif2swf: " + sys::Utf8(unc + L"missing.gif") + ": no such file\n");
+}
+
 // Starts gif2swf.exe on a long slideshow; returns its process.
 PROCESS_INFORMATION StartConverter(const std::wstring& output, DWORD flags)
 {
@@ -188,27 +219,42 @@ TEST(WindowsOutput, AConverterKilledMidWriteLeavesNoTemporaryFile)
     EXPECT_EQ(dir.List(), std::vector<std::wstring>{});
 }
 
-TEST(WindowsOutput, CtrlBreakEndsTheRunAndLeavesNoTemporaryFile)
+// Ctrl+C and Ctrl+Break as a user at the converter's console gives them:
+// the converter has a console of its own, the test attaches to it and
+// sends the event to every process there (itself ignoring it).
+TEST(WindowsOutput, CtrlCAndCtrlBreakEndTheRunAndLeaveNoTemporaryFile)
 {
     if (!fs::is_directory(fs::path(GP_GIF_CORPUS) / "valid"))
         GTEST_SKIP() << "no GIF corpus at " << GP_GIF_CORPUS;
-    Folder dir;
-    const PROCESS_INFORMATION pi = StartConverter((dir.Path() / L"movie.swf").wstring(), CREATE_NEW_PROCESS_GROUP);
-    ASSERT_NE(pi.hProcess, nullptr);
-    ASSERT_TRUE(WaitForTemporaryFile(dir, pi.hProcess)) << "no temporary file appeared";
-    const bool sent = GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, pi.dwProcessId) != 0;
-    const bool ended = WaitForSingleObject(pi.hProcess, 10000) == WAIT_OBJECT_0;
-    DWORD code = 0;
-    GetExitCodeProcess(pi.hProcess, &code);
-    if (!ended)
-        TerminateProcess(pi.hProcess, 9);
-    WaitForSingleObject(pi.hProcess, INFINITE);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
-    if (!sent || !ended)
-        GTEST_SKIP() << "this system did not deliver Ctrl+Break to the converter";
-    EXPECT_EQ(code, static_cast<DWORD>(STATUS_CONTROL_C_EXIT));
-    EXPECT_EQ(dir.List(), std::vector<std::wstring>{});
+    for (const DWORD event : {CTRL_C_EVENT, CTRL_BREAK_EVENT}) {
+        Folder dir;
+        const PROCESS_INFORMATION pi = StartConverter((dir.Path() / L"movie.swf").wstring(), CREATE_NEW_CONSOLE);
+        ASSERT_NE(pi.hProcess, nullptr);
+        ASSERT_TRUE(WaitForTemporaryFile(dir, pi.hProcess)) << "no temporary file appeared";
+        FreeConsole();
+        const bool attached = AttachConsole(pi.dwProcessId) != 0;
+        SetConsoleCtrlHandler(nullptr, TRUE);
+        const bool sent = attached && GenerateConsoleCtrlEvent(event, 0) != 0;
+        const DWORD error = GetLastError();
+        const bool ended = WaitForSingleObject(pi.hProcess, 10000) == WAIT_OBJECT_0;
+        FreeConsole();
+        SetConsoleCtrlHandler(nullptr, FALSE);
+        DWORD code = 0;
+        GetExitCodeProcess(pi.hProcess, &code);
+        if (!ended)
+            TerminateProcess(pi.hProcess, 9);
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+        ASSERT_TRUE(attached) << "AttachConsole: " << GetLastError();
+        // Wine 8 refuses the event (ERROR_INVALID_HANDLE) or drops it (the
+        // movie is then made whole); Windows delivers it.
+        if (!sent || (ended && code == 0))
+            GTEST_SKIP() << "this system delivered no console event to the converter (error " << error << ")";
+        ASSERT_TRUE(ended) << "event " << event << " did not end the converter";
+        EXPECT_EQ(code, static_cast<DWORD>(STATUS_CONTROL_C_EXIT)) << event;
+        EXPECT_EQ(dir.List(), std::vector<std::wstring>{}) << event;
+    }
 }
 
 }  // namespace
