@@ -1,6 +1,7 @@
 // The Windows sides of platform/ where only Windows can tell: the registry,
 // the shell's desktop folder, and how converters are started and ended.
 // The test program is also its own helper process (--gp-... modes).
+#include "conversion/ConversionPlan.h"
 #include "platform/AppFolder.h"
 #include "platform/CommandLine.h"
 #include "platform/PathUtils.h"
@@ -132,6 +133,45 @@ TEST(WindowsConverterEnd, KillingTheWindowsProcessEndsItsConverters)
     window.kill();                        // TerminateProcess: no code of ours runs
     window.waitForFinished();
     EXPECT_TRUE(Ends(converter, 5000));
+}
+
+// The real converter, both ways its inputs travel: on the command line and,
+// past its limit, on standard input as UTF-8.
+TEST(WindowsConverterStart, ManyToOneOnTheLineAndOnStandardInputMakeOneMovie)
+{
+    QTemporaryDir dir;
+    const QString sample = QStringLiteral(GP_WINDOWS_APP_DIR "/Samples/01-sunrise.gif");
+    const QString name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("Küche – 日本 %1.gif")));
+    QStringList queue;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(QFile::copy(sample, name.arg(i)));
+        queue << name.arg(i);
+    }
+    const QString app = QDir::toNativeSeparators(QStringLiteral(GP_WINDOWS_APP_DIR));
+    const auto movie = [&](const QStringList& entries, qsizetype longest, const QString& output) {
+        const ConversionJob job = ManyToOneJob(entries, "1", {}, QDir::toNativeSeparators(dir.filePath(output)), app,
+                                               longest);
+        StartedProgram program(job.program, job.arguments, job.standardInput);
+        StartedProgram* const one[] = {&program};
+        WaitForAny(one);
+        EXPECT_EQ(program.Result().exitCode, 0) << program.Result().errorOutput.toStdString();
+        QFile file(job.outputPath);
+        return std::make_pair(job.standardInput.isEmpty(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    };
+    const auto onLine = movie(queue, kLongestCommandLine, QStringLiteral("line.swf"));
+    const auto onInput = movie(queue, 0, QStringLiteral("input.swf"));
+    EXPECT_TRUE(onLine.first);
+    EXPECT_FALSE(onInput.first);
+    EXPECT_FALSE(onLine.second.isEmpty());
+    EXPECT_EQ(onLine.second, onInput.second);
+
+    // A queue too long for any command line goes to standard input by itself.
+    QStringList longQueue;
+    for (int i = 0; i < 1000; ++i)  // about 45,000 characters
+        longQueue << queue[i % 3];
+    const auto longMovie = movie(longQueue, kLongestCommandLine, QStringLiteral("long.swf"));
+    EXPECT_FALSE(longMovie.first);
+    EXPECT_GT(longMovie.second.size(), onLine.second.size());
 }
 
 // Helper modes.
