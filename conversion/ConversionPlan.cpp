@@ -2,23 +2,15 @@
 
 #include "conversion/MovieName.h"
 
+#include "platform/CommandLine.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
 #include "platform/PathUtils.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
+
 namespace gp {
-
-namespace {
-
-const QChar kQuote = u'"';
-
-QString Quoted(const QString& text) { return kQuote + text + kQuote; }
-
-// One item of the many-to-one file list: the quoted path and one blank.
-QString QuotedListItem(const QString& path) { return Quoted(path) + u' '; }
-
-}  // namespace
 
 QByteArray NulTerminatedList(const QStringList& paths)
 {
@@ -41,26 +33,31 @@ QString ManyToOneOutputPath(const QString& outputFolder, const QString& movieNam
 }
 
 ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const QStringList& converterOptions,
-                           const QString& outputPath, const QString& applicationFolder)
+                           const QString& outputPath, const QString& applicationFolder, qsizetype longestCommandLine)
 {
     ConversionJob job;
     job.outputPath = outputPath;
-    QString fileList;
-    for (const QString& entry : queue)
-        fileList += QuotedListItem(entry);
     job.program = ConverterPath(applicationFolder);
+    // A progress line per input gives the count and the time left; one
+    // unreadable file leaves only itself out of the movie, and the
+    // converter names it.
     const QStringList options = QStringList{QStringLiteral("--still"), stillSeconds} + converterOptions
         + QStringList{QStringLiteral("--summary")};
-    job.commandLine = Quoted(job.program) + u' ' + options.join(u' ') + u' ' + fileList + QStringLiteral(" -o ")
-                      + Quoted(job.outputPath);
-    // The inputs never travel as arguments: neither their number nor their
-    // length can reach the argument-size limit, and a name starting with
-    // "-" cannot pass for an option. One unreadable file leaves only
-    // itself out of the movie; the converter names it.
-    // A progress line per input gives the count and the time left.
-    job.arguments = options + QStringList{QStringLiteral("-o"), job.outputPath, QStringLiteral("--keep-going"),
-                                          QStringLiteral("--progress"), QStringLiteral("--files0-from"),
-                                          QStringLiteral("-")};
+    const QStringList going{QStringLiteral("--keep-going"), QStringLiteral("--progress")};
+    // Where programs start from one command line, the inputs stand on it
+    // when they fit and none could pass for an option.
+    if (longestCommandLine > 0
+        && std::none_of(queue.begin(), queue.end(), [](const QString& entry) { return entry.startsWith(u'-'); })) {
+        job.arguments = options + going + queue + QStringList{QStringLiteral("-o"), job.outputPath};
+        job.commandLine = CommandLineOf(job.program, job.arguments);
+        if (job.commandLine.size() <= longestCommandLine)
+            return job;
+    }
+    // Otherwise they travel on standard input, so neither their number nor
+    // their length can reach the system's limit.
+    job.arguments = options + QStringList{QStringLiteral("-o"), job.outputPath} + going
+                    + QStringList{QStringLiteral("--files0-from"), QStringLiteral("-")};
+    job.commandLine = CommandLineOf(job.program, job.arguments);
     job.standardInput = NulTerminatedList(queue);
     return job;
 }
@@ -87,12 +84,10 @@ ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, c
     ConversionJob job;
     job.outputPath = outputPath;
     job.program = ConverterPath(applicationFolder);
-    const QString options = converterOptions.isEmpty() ? QString() : converterOptions.join(u' ') + u' ';
-    job.commandLine =
-        Quoted(job.program) + u' ' + options + Quoted(entryPath) + QStringLiteral(" -o ") + Quoted(job.outputPath);
     // One thread: the run starts a converter per core already.
     job.arguments = QStringList{QStringLiteral("-j"), QStringLiteral("1")} + converterOptions
                     + QStringList{QStringLiteral("-o"), job.outputPath, QStringLiteral("--"), entryPath};
+    job.commandLine = CommandLineOf(job.program, job.arguments);
     return job;
 }
 

@@ -3,6 +3,8 @@
 // file each is expected to produce. Pure text work: nothing is read from
 // disk and nothing is started.
 
+#include "platform/CommandLine.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,10 +12,10 @@
 namespace gp {
 
 struct ConversionJob {
-    // The whole command line, the converter's quoted path first, exactly as
-    // the user would type it. Runs here start from `program` and
-    // `arguments`; this text is what Windows' CreateProcessW takes, the one
-    // form a process can be started from there.
+    // The whole command line, the converter's quoted path first: `program`
+    // and `arguments` as one text (platform/CommandLine.h). Windows starts
+    // the converter from exactly this text; elsewhere runs start from the
+    // vector below.
     QString commandLine;
     // The SWF file this invocation is to create.
     QString outputPath;
@@ -23,8 +25,8 @@ struct ConversionJob {
     QString program;
     QStringList arguments;
     // Bytes for the converter's standard input; empty means none. Many to
-    // one hands its inputs over here, each path ended by a NUL byte, because
-    // a long queue as arguments overflows the system's argument-size limit.
+    // one hands its inputs over here, each path ended by a NUL byte, unless
+    // they fit on a Windows command line.
     QByteArray standardInput;
 };
 
@@ -40,10 +42,13 @@ QString ManyToOneOutputPath(const QString& outputFolder, const QString& movieNam
 
 // The many-to-one job, a slideshow writing to `outputPath`: `--still
 // SECONDS` (each still picture stays `stillSeconds`, animations keep their
-// own timing), `converterOptions` (the described options'), `--summary -o
-// OUTPUT --keep-going --files0-from -` with the queue on standard input.
+// own timing), `converterOptions` (the described options'), `--summary
+// --keep-going --progress`, then the queue and `-o OUTPUT` when the command
+// line stays within `longestCommandLine` characters (0: never), else `-o
+// OUTPUT --files0-from -` with the queue on standard input.
 ConversionJob ManyToOneJob(const QStringList& queue, const QString& stillSeconds, const QStringList& converterOptions,
-                           const QString& outputPath, const QString& applicationFolder);
+                           const QString& outputPath, const QString& applicationFolder,
+                           qsizetype longestCommandLine = kLongestCommandLine);
 
 // The entry's file name without its extension: the text after the last
 // separator, cut at its last "." unless that dot is the first character
@@ -54,8 +59,8 @@ QString OneToOneBaseName(const QString& entryPath);
 // Output folder + separator + base name + ".swf", collapsed.
 QString OneToOneOutputPath(const QString& entryPath, const QString& outputFolder);
 
-// The one-to-one job for one entry writing to `outputPath`, with
-// `converterOptions` before it.
+// The one-to-one job for one entry writing to `outputPath`: `-j 1`,
+// `converterOptions`, `-o OUTPUT -- ENTRY`.
 ConversionJob OneToOneJob(const QString& entryPath, const QString& outputPath, const QString& applicationFolder,
                           const QStringList& converterOptions = {});
 

@@ -2,19 +2,13 @@
 
 #include "platform/AppInfo.h"
 
-#ifndef _WIN32
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QGuiApplication>
 #include <QVariantMap>
-#endif
 
 namespace gp {
 
-#ifdef _WIN32
-// No D-Bus on Windows; the Windows notice is still to be written.
-void ShowDesktopNotification(const QString&, const QString&, const QString&) {}
-#else
 void ShowDesktopNotification(const QString& summary, const QString& body, const QString& busAddress)
 {
     const QDBusConnection bus = busAddress.isEmpty()
@@ -32,6 +26,5 @@ void ShowDesktopNotification(const QString& summary, const QString& body, const 
     // must not hold up the result message.
     bus.send(notify);
 }
-#endif
 
 }  // namespace gp

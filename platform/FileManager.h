@@ -1,6 +1,7 @@
 #pragma once
 // Showing a file the program wrote: in the desktop's file manager, selected
-// in its folder (org.freedesktop.FileManager1 on D-Bus), or at least its
+// in its folder (org.freedesktop.FileManager1 on D-Bus, Explorer through
+// SHOpenFolderAndSelectItems on Windows), or at least its
 // folder opened, since most desktops have no program that opens a movie.
 
 #include <QString>
@@ -12,6 +13,10 @@ namespace gp {
 // Opens a folder with the user's file manager; false when the desktop
 // refused.
 using FolderOpener = std::function<bool(const QString& folder)>;
+
+// `path` when it is a folder, else the folder that holds it; for one that
+// is gone, the nearest folder above it that is still there.
+QString ExistingFolderOf(const QString& path);
 
 // The folder through QDesktopServices.
 bool OpenFolderWithDesktop(const QString& folder);

@@ -34,7 +34,8 @@ QString CurrentFolder();
 // be read. Never throws.
 std::optional<QByteArray> ReadWholeFile(const QString& path);
 
-// `path` in the file system's own encoding, as programs receive it.
+// `path` in the encoding programs receive it in: the file system's own on
+// POSIX, UTF-8 on Windows (what the converter reads).
 QByteArray FileNameBytes(const QString& path);
 
 // A file as the file system identifies it: a file replaced meanwhile differs

@@ -1,93 +1,15 @@
 #include "platform/OutputFolder.h"
 
-#include <QDir>
 #include <QFile>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace gp {
-
-#ifdef _WIN32
-namespace {
-
-QString Reason(DWORD error)
-{
-    wchar_t* text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-        0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString reason = length ? QString::fromWCharArray(text, length).trimmed() : QString::number(error);
-    ::LocalFree(text);
-    return reason;
-}
-
-std::wstring Wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
-
-// ERROR_SUCCESS, or why no file can be made in the folder `attributes` belong to.
-DWORD FolderAttributes(const std::wstring& path, DWORD& attributes)
-{
-    attributes = ::GetFileAttributesW(path.c_str());
-    return attributes == INVALID_FILE_ATTRIBUTES ? ::GetLastError() : ERROR_SUCCESS;
-}
-
-}  // namespace
-
-FolderState ProbeFolder(const QString& folder)
-{
-    if (folder.contains(QChar(0)))
-        return {FolderState::Kind::Unusable, Reason(ERROR_INVALID_NAME)};
-    const std::wstring path = Wide(folder.isEmpty() ? QStringLiteral("\\") : folder);
-    DWORD attributes = 0;
-    if (const DWORD error = FolderAttributes(path, attributes)) {
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-            return {FolderState::Kind::Missing, {}};
-        return {FolderState::Kind::Unusable, Reason(error)};
-    }
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return {FolderState::Kind::Unusable, Reason(ERROR_DIRECTORY)};
-    // A file that is gone again when its handle closes.
-    const std::wstring probe = path + (path.ends_with(L'\\') ? L"" : L"\\") + L".glimmerpress-probe-"
-                               + std::to_wstring(::GetCurrentProcessId());
-    HANDLE file = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return {FolderState::Kind::Unusable, Reason(::GetLastError())};
-    ::CloseHandle(file);
-    return {};
-}
-
-QString MakeFolder(const QString& folder)
-{
-    if (folder.isEmpty() || folder.contains(QChar(0)))
-        return Reason(ERROR_INVALID_NAME);
-    const std::wstring path = Wide(folder);
-    // Each missing parent in turn, like mkdir -p (a drive or share refuses
-    // to be made and is checked at the end).
-    for (std::size_t i = 1; i <= path.size(); ++i) {
-        if (i < path.size() && path[i] != L'\\')
-            continue;
-        const std::wstring part = path.substr(0, i);
-        if (!::CreateDirectoryW(part.c_str(), nullptr)) {
-            const DWORD error = ::GetLastError();
-            if (error != ERROR_ALREADY_EXISTS && error != ERROR_ACCESS_DENIED && error != ERROR_INVALID_NAME)
-                return Reason(error);
-        }
-    }
-    DWORD attributes = 0;
-    if (const DWORD error = FolderAttributes(path, attributes))
-        return Reason(error);
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? QString() : Reason(ERROR_DIRECTORY);
-}
-#else
 
 namespace {
 
@@ -154,7 +76,5 @@ QString MakeFolder(const QString& folder)
         return Reason(errno);
     return S_ISDIR(info.st_mode) ? QString() : Reason(ENOTDIR);
 }
-
-#endif
 
 }  // namespace gp

@@ -27,6 +27,7 @@ public:
     }
     QByteArray FileText() const override
     {
+        // The registry is no file: empty, its values come typed already.
         QFile file(FileName());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
@@ -39,8 +40,16 @@ private:
 
 std::unique_ptr<SettingsFile> OpenUserSettings()
 {
+#ifdef _WIN32
+    // Where Windows keeps per-user settings of programs of this kind: one
+    // key per application, a subkey per section ("Glimmerpress"), every
+    // value a REG_SZ.
+    auto settings = std::make_unique<QSettings>(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Tarnwick"), QSettings::NativeFormat);
+#else
     auto settings =
         std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarnwick"));
+#endif
     settings->setFallbacksEnabled(false);
     return std::make_unique<QtSettingsFile>(std::move(settings));
 }

@@ -14,6 +14,10 @@
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
+#ifdef _WIN32
+#include "platform/CommandLine.h"
+#include "platform/windows/HiddenStart.h"
+#endif
 
 namespace gp {
 
@@ -31,6 +35,17 @@ std::vector<StartedProgram*>& LivePrograms()
 }
 
 QString SystemMessage(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
+
+// What the converter writes: the locale's encoding on POSIX, UTF-8 on
+// Windows whatever the code page.
+QString ProgramText(const QByteArray& bytes)
+{
+#ifdef _WIN32
+    return QString::fromUtf8(bytes);
+#else
+    return QString::fromLocal8Bit(bytes);
+#endif
+}
 
 // Without an errno from QProcess, the usual one for the file.
 int GuessedErrorNumber(const QString& program)
@@ -73,7 +88,7 @@ void AppendLines(QString& target, QByteArray& pending, const QByteArray& bytes, 
     if (end == 0)
         return;
     if (target.size() < kErrorOutputLimit)
-        target += QString::fromLocal8Bit(pending.left(end)).left(kErrorOutputLimit - target.size());
+        target += ProgramText(pending.left(end)).left(kErrorOutputLimit - target.size());
     pending.remove(0, end);
 }
 
@@ -106,6 +121,9 @@ StartedProgram::StartedProgram(const QString& program, const QStringList& argume
             ::_exit(1);
     });
 #endif
+#ifdef _WIN32
+    HiddenStart hidden(*process_, CommandLineOf(program, arguments));
+#endif
     QObject::connect(process_.get(), &QProcess::readyReadStandardError, process_.get(),
                      [this] { AppendError(process_->readAllStandardError()); });
     QObject::connect(process_.get(), &QProcess::readyReadStandardOutput, process_.get(),
@@ -116,6 +134,9 @@ StartedProgram::StartedProgram(const QString& program, const QStringList& argume
         process_.reset();
         return;
     }
+#ifdef _WIN32
+    hidden.Release();
+#endif
     result_.started = true;
     LivePrograms().push_back(this);
     if (!standardInput.isEmpty()) {
@@ -133,8 +154,10 @@ StartedProgram::~StartedProgram()
     auto& live = LivePrograms();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (Running()) {
+#ifndef _WIN32
         process_->terminate();
         if (!process_->waitForFinished(kGraceMs))
+#endif
             process_->kill();
         process_->waitForFinished(kGraceMs);
     }
@@ -169,8 +192,15 @@ const RunResult& StartedProgram::Result()
 
 void StartedProgram::Terminate()
 {
-    if (Running())
-        process_->terminate();
+    if (!Running())
+        return;
+#ifdef _WIN32
+    // A console program has no window to ask: TerminateProcess, which the
+    // converter's output survives (it writes to a file deleted unless renamed).
+    process_->kill();
+#else
+    process_->terminate();
+#endif
 }
 
 void WaitForAny(std::span<StartedProgram* const> programs)

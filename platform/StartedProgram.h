@@ -22,7 +22,8 @@ public:
     // Starts `program` with `arguments` (never re-split). Standard input
     // receives `standardInput` as the pipe drains, then its end (none at
     // all when empty); standard output and standard error are kept.
-    // The program gets SIGTERM when this process dies, however it dies.
+    // The program gets SIGTERM when this process dies, however it dies (on
+    // Windows: it is ended with the job object, see windows/HiddenStart.h).
     StartedProgram(const QString& program, const QStringList& arguments, const QByteArray& standardInput = {});
     // A program still running is ended.
     ~StartedProgram();
@@ -33,7 +34,8 @@ public:
     bool Running() const;
     // Complete once the program has ended (or failed to start).
     const RunResult& Result();
-    // Asks the program to end (SIGTERM); Running() turns false when it has.
+    // Asks the program to end (SIGTERM; TerminateProcess on Windows);
+    // Running() turns false when it has.
     void Terminate();
     // Each whole line of standard error (without its end) goes to `take`
     // as it arrives, inside the waits; a line it returns true for is not

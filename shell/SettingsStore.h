@@ -1,8 +1,10 @@
 #pragma once
 // The per-user store of what the program remembers between runs: text
 // values under the organization "Tarnwick" and the section "Glimmerpress"
-// (~/.config/Tarnwick.conf on Linux). Keys are matched whatever their
-// letter case. Each Save is on disk, atomically, when it returns.
+// (~/.config/Tarnwick.conf on Linux; on Windows the registry key
+// "HKEY_CURRENT_USER\Software\VB and VBA Program Settings\Tarnwick\Glimmerpress").
+// Keys are matched whatever their letter case. Each Save is on disk,
+// atomically, when it returns.
 
 #include <QString>
 #include <QStringList>

@@ -5,6 +5,7 @@
 #include "platform/EventPump.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSeparator.h"
+#include "platform/ProgramArguments.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtDialogs.h"
 #include "platform/Translations.h"
@@ -19,11 +20,8 @@
 
 int main(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     const gp::StartRequest request =
-        gp::ParseCommandLine(arguments, QStringLiteral("glimmerpress"), gp::identity::Version());
+        gp::ParseCommandLine(gp::ProgramArguments(argc, argv), QStringLiteral("glimmerpress"), gp::identity::Version());
     if (!request.startWindow) {
         std::fputs(request.standardOutput.toLocal8Bit().constData(), stdout);
         std::fputs(request.standardError.toLocal8Bit().constData(), stderr);

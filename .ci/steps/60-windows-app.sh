@@ -20,3 +20,17 @@ ls -l build/windows/Glimmerpress-*-setup.exe build/windows/Glimmerpress-*-portab
 eval "$(scripts/wine-prefix.sh)"
 ctest --preset windows-package
 lap "imports and installer under wine"
+
+# --- The window's Windows sides under Wine (settings in the registry, the
+# shell's desktop folder, converters started hidden from their exact line,
+# ended by Stop and by the job object when the window's process is killed).
+eval "$(scripts/wine-prefix.sh)"
+cmake --build --preset windows --target test_platform_windows
+ctest --preset windows -R '^Windows(Settings|Folders|Converter)'
+lap "window's Windows sides under wine"
+# The window end to end under xvfb-run wine (both modes by the keyboard),
+# its movies compared byte for byte with the Linux build's.
+[ -x build/release/app/glimmerpress ] || make build
+tests/windows/window_e2e.sh build/windows/Glimmerpress build/release/app build/windows/e2e
+lap "window end to end under wine, movies against Linux's"
+# --- end of the window's Wine tests

@@ -37,8 +37,8 @@ TEST(ConversionPlan, ManyToOneBuildsTheExactCommandLine)
 {
     const ConversionJob job = Slideshow({"/pics/a.gif", "/pics/b.gif"}, "2", "/out/");
     EXPECT_EQ(job.outputPath, "/out//output.swf");  // trailing separator kept doubled
-    EXPECT_EQ(job.commandLine,
-              R"("/opt/tools/gif2swf" --still 2 --fit largest --summary "/pics/a.gif" "/pics/b.gif"  -o "/out//output.swf")");
+    EXPECT_EQ(job.commandLine, R"("/opt/tools/gif2swf" --still 2 --fit largest --summary -o "/out//output.swf" )"
+                               R"(--keep-going --progress --files0-from -)");
     EXPECT_EQ(job.program, "/opt/tools/gif2swf");
     // The queue goes to standard input, never into the argument vector.
     EXPECT_EQ(job.arguments, (QStringList{"--still", "2", "--fit", "largest", "--summary", "-o", "/out//output.swf",
@@ -50,9 +50,38 @@ TEST(ConversionPlan, OneToOneBuildsTheExactCommandLine)
 {
     const ConversionJob job = OneToOneJob("/pics/a.gif", OneToOneOutputPath("/pics/a.gif", "/out/"), kApp);
     EXPECT_EQ(job.outputPath, "/out//a.swf");
-    EXPECT_EQ(job.commandLine, R"("/opt/tools/gif2swf" "/pics/a.gif" -o "/out//a.swf")");
+    EXPECT_EQ(job.commandLine, R"("/opt/tools/gif2swf" -j 1 -o "/out//a.swf" -- "/pics/a.gif")");
     EXPECT_EQ(job.arguments, (QStringList{"-j", "1", "-o", "/out//a.swf", "--", "/pics/a.gif"}));
     EXPECT_TRUE(job.standardInput.isEmpty());
+}
+
+TEST(ConversionPlan, AWindowsLineHoldsTheInputsWhileTheyFit)
+{
+    const QString app = QStringLiteral("C:\\Program Files\\Glimmerpress");
+    const QStringList two{"C:\\Pics\\a b.gif", "C:\\Pics\\c.gif"};
+    const ConversionJob onLine = ManyToOneJob(two, "2", {}, "C:\\Out\\\\output.swf", app, 32766);
+    EXPECT_EQ(onLine.commandLine, u'"' + ConverterPath(app) + R"(" --still 2 --summary --keep-going --progress )"
+                                  R"("C:\Pics\a b.gif" "C:\Pics\c.gif" -o "C:\Out\\output.swf")");
+    EXPECT_TRUE(onLine.standardInput.isEmpty());
+
+    // One character too many, or an input that reads as an option: the list
+    // goes to standard input.
+    const ConversionJob full = ManyToOneJob(two, "2", {}, "C:\\Out\\\\output.swf", app, onLine.commandLine.size() - 1);
+    EXPECT_TRUE(full.commandLine.endsWith(" --files0-from -"));
+    EXPECT_EQ(full.standardInput, NulTerminatedList(two));
+    EXPECT_FALSE(ManyToOneJob({"-rf.gif"}, "2", {}, "out.swf", app, 32766).standardInput.isEmpty());
+}
+
+TEST(ConversionPlan, CommandLineArgumentsSurviveTheWindowsSplit)
+{
+    // What CommandLineToArgvW gives back is the argument itself.
+    EXPECT_EQ(CommandLineArgument("0.5"), "0.5");
+    EXPECT_EQ(CommandLineArgument("--files0-from"), "--files0-from");
+    EXPECT_EQ(CommandLineArgument(""), R"("")");
+    EXPECT_EQ(CommandLineArgument(R"(C:\)"), R"("C:\\")");           // a closing quote is no escape
+    EXPECT_EQ(CommandLineArgument(R"(say "hi")"), R"("say \"hi\"")");
+    EXPECT_EQ(CommandLineArgument(R"(a\"b)"), R"("a\\\"b")");
+    EXPECT_EQ(CommandLineArgument(R"(\\srv\a b\x.gif)"), R"("\\srv\a b\x.gif")");  // inner ones stay single
 }
 
 TEST(ConversionPlan, OutputPathsForEveryKindOfOutputFolder)

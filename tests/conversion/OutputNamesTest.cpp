@@ -40,5 +40,26 @@ TEST(OutputNames, ARunNeverGivesOneFileTwiceHoweverItIsSpelled)
     EXPECT_TRUE(next.numbered);
 }
 
+TEST(OutputNames, WindowsNamesIgnoreCaseAndNeverNameADevice)
+{
+    OutputNames names([](const QString&) { return false; }, kWindowsFileNames);
+    EXPECT_EQ(names.Take("/out/Back.swf", ExistingOutput::Replace).path, "/out/Back.swf");
+    const auto second = names.Take("/out/back.swf", ExistingOutput::Replace);  // from back.GIF
+    EXPECT_EQ(second.path, "/out/back-2.swf");
+    EXPECT_TRUE(second.numbered);
+    for (const char* device : {"con.swf", "NUL.swf", "Lpt9.swf", "com1 .swf", "aux.tar.swf", "prn...swf"}) {
+        SCOPED_TRACE(device);
+        const auto claim = names.Take(QStringLiteral("/out/") + device, ExistingOutput::Replace);
+        EXPECT_TRUE(claim.numbered);
+        EXPECT_FALSE(IsDeviceName(claim.path.mid(5), kWindowsFileNames)) << claim.path.toStdString();
+    }
+    for (const char* plain : {"console.swf", "com0.swf", "lpt10.swf", " con.swf", "nul-2.swf"})
+        EXPECT_FALSE(IsDeviceName(plain, kWindowsFileNames)) << plain;
+    // POSIX names are only names.
+    OutputNames posix([](const QString&) { return false; }, FileNameRule{});
+    EXPECT_EQ(posix.Take("/out/con.swf", ExistingOutput::Replace).path, "/out/con.swf");
+    EXPECT_EQ(posix.Take("/out/CON.swf", ExistingOutput::Replace).path, "/out/CON.swf");
+}
+
 }  // namespace
 }  // namespace gp
