@@ -9,24 +9,43 @@
 
 #include <algorithm>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
+#endif
 
 namespace gp {
 namespace {
+
+// Whether the process `pid` still runs (it may have ended, or never was).
+bool Runs(qint64 pid)
+{
+#ifdef _WIN32
+    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (!process)
+        return false;
+    const bool runs = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    ::CloseHandle(process);
+    return runs;
+#else
+    return ::kill(static_cast<pid_t>(pid), 0) == 0;
+#endif
+}
 
 class LongRunTest : public ConversionRunTest {
 protected:
     LongRunTest() { run.SetControl(&control); }
 
     // The converters started so far, by process id.
-    QList<pid_t> Started() const
+    QList<qint64> Started() const
     {
-        QList<pid_t> pids;
+        QList<qint64> pids;
         QFile f(app.file("pids"));
         if (f.open(QIODevice::ReadOnly))
             for (const QByteArray& line : f.readAll().split('\n'))
                 if (!line.isEmpty())
-                    pids << static_cast<pid_t>(line.toInt());
+                    pids << line.toLongLong();
         return pids;
     }
     // Calls `action` once `count` converters have started (checked as the
@@ -69,8 +88,8 @@ TEST_F(LongRunTest, StopEndsEveryConverterKeepsTheQueueAndSaysWhatWasDone)
             run.Start();
         }
         EXPECT_EQ(Started().size(), converters + 1);  // nothing started after the stop
-        for (pid_t pid : Started())
-            EXPECT_NE(::kill(pid, 0), 0) << "converter " << pid << " still runs";
+        for (qint64 pid : Started())
+            EXPECT_FALSE(Runs(pid)) << "converter " << pid << " still runs";
         EXPECT_EQ(MessageTexts(), QStringList{"Stopped.\n\n1 of 5 files were converted before the stop."});
         EXPECT_EQ(queue.Count(), 5);
         EXPECT_EQ(pointer.Get(), Pointer::Default);
@@ -88,7 +107,7 @@ TEST_F(LongRunTest, StopEndsEveryConverterKeepsTheQueueAndSaysWhatWasDone)
     run.Start();
     EXPECT_EQ(MessageTexts(), QStringList{"Stopped.\n\n0 of 5 files were converted before the stop."});
     EXPECT_FALSE(QFile::exists(Slash("output.swf")));
-    EXPECT_NE(::kill(Started().value(0), 0), 0);
+    EXPECT_FALSE(Runs(Started().value(0)));
     control.Stop();  // with no run, nothing happens
 }
 

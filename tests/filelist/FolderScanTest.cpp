@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
+#endif
 
 namespace gp {
 namespace {
@@ -111,6 +113,7 @@ TEST(FolderScanFakeTree, LinkLoopIsWalkedOnceAndFilesAreOrdinaryOnly)
     EXPECT_EQ(FirstOrdinaryFile("/t", tree), "b.gif");
 }
 
+#ifndef _WIN32  // Windows locks a folder by its ACL, not by mode bits
 TEST(FolderScan, UnreadableFolderIsSkipped)
 {
     if (geteuid() == 0)
@@ -122,6 +125,8 @@ TEST(FolderScan, UnreadableFolderIsSkipped)
     EXPECT_EQ(Walk(dir.path()), (QStringList{"/", "/locked/", "/open/"}));
     QFile::setPermissions(dir.file("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+#endif
 
 TEST(FolderScan, ListsMatchingFilesIncludingHiddenButNoFolders)
 {
@@ -135,6 +140,8 @@ TEST(FolderScan, ListsMatchingFilesIncludingHiddenButNoFolders)
     EXPECT_EQ(ListMatchingFiles(dir.path(), "*.png"), QStringList{"c.png"});
 }
 
+// FIFOs, sockets and devices are POSIX's; Windows has none in a folder.
+#ifndef _WIN32
 // Leaves a Unix socket file at `path` (it stays after the socket closes).
 bool MakeSocketFile(const QString& path)
 {
@@ -180,6 +187,8 @@ TEST(FolderScan, ListsOrdinaryFilesAndLinksToThemButNoSpecialFiles)
     AppendFolderTree(added, dir.path() + '/', {{QStringLiteral("*.gif")}, true}, pump);
     EXPECT_EQ(added.Paths(), expected);
 }
+
+#endif
 
 TEST(FolderScan, ReturnsAllOfManyMatchesInOrder)
 {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace gp {
 namespace {
@@ -27,12 +29,14 @@ TEST(OutputFolder, ProbeTellsMissingFromUnusableAndLeavesNothingBehind)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"plain file"});
 
+#ifndef _WIN32  // a read-only attribute does not lock a folder on Windows (an ACL would)
     if (::geteuid() != 0) {  // root writes anywhere the mount allows
         const QString locked = dir.mkdir("locked");
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         EXPECT_EQ(ProbeFolder(locked).reason, "Permission denied");
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+#endif
 }
 
 TEST(OutputFolder, MakeCreatesEveryMissingParentOrSaysWhyNot)
