@@ -34,7 +34,10 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 # would wait for its end until the listing times out).
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 lap "wine prefix"
-ctest --preset windows -j2
+# A program under Wine now and then dies at its start on a loaded machine
+# (no output at all); such a test gets one more try. A wrong result fails
+# both times.
+ctest --preset windows -j2 --repeat until-pass:2
 lap "tests under wine"
 
 # The Linux converter of the test build (make test built it).

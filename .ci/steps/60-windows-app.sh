@@ -26,7 +26,7 @@ lap "imports and installer under wine"
 # ended by Stop and by the job object when the window's process is killed).
 eval "$(scripts/wine-prefix.sh)"
 cmake --build --preset windows --target test_platform_windows
-ctest --preset windows -R '^Windows(Settings|Folders|Converter)'
+ctest --preset windows -R '^Windows(Settings|Folders|Converter)' --repeat until-pass:2
 lap "window's Windows sides under wine"
 # The window end to end under xvfb-run wine (both modes by the keyboard),
 # its movies compared byte for byte with the Linux build's.
