@@ -51,18 +51,31 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll)
   list(APPEND gp_runtime ".|${path}")
 endforeach()
 
-set(gp_runtime_outputs)
+# Puts each "subfolder|file" entry into `folder`/subfolder, without its
+# debugging sections (libstdc++ shrinks from 24 MB to 2); the placed files
+# go to `outputs`.
+function(gp_place_runtime folder outputs)
+  set(placed)
+  foreach(entry ${ARGN})
+    string(REPLACE "|" ";" pair "${entry}")
+    list(GET pair 0 dir)
+    list(GET pair 1 file)
+    get_filename_component(name "${file}" NAME)
+    add_custom_command(OUTPUT "${folder}/${dir}/${name}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}/${dir}"
+      COMMAND "${CMAKE_STRIP}" --strip-debug -o "${folder}/${dir}/${name}" "${file}"
+      DEPENDS "${file}")
+    list(APPEND placed "${folder}/${dir}/${name}")
+  endforeach()
+  set(${outputs} ${placed} PARENT_SCOPE)
+endfunction()
+
+gp_place_runtime("${GP_APP_DIR}" gp_runtime_outputs ${gp_runtime})
 foreach(entry ${gp_runtime})
   string(REPLACE "|" ";" pair "${entry}")
   list(GET pair 0 dir)
   list(GET pair 1 file)
   get_filename_component(name "${file}" NAME)
-  # Without their debugging sections (libstdc++ shrinks from 24 MB to 2).
-  add_custom_command(OUTPUT "${GP_APP_DIR}/${dir}/${name}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${GP_APP_DIR}/${dir}"
-    COMMAND "${CMAKE_STRIP}" --strip-debug -o "${GP_APP_DIR}/${dir}/${name}" "${file}"
-    DEPENDS "${file}")
-  list(APPEND gp_runtime_outputs "${GP_APP_DIR}/${dir}/${name}")
   install(FILES "${GP_APP_DIR}/${dir}/${name}" DESTINATION "${dir}")
 endforeach()
 add_custom_target(gp_windows_runtime ALL DEPENDS ${gp_runtime_outputs})
