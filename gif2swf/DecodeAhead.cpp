@@ -5,6 +5,7 @@
 #include <exception>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "gif2swf/InputFiles.h"
 
@@ -93,8 +94,11 @@ struct DecodeAhead::Input {
     std::vector<std::uint8_t> file;
     std::unique_ptr<PictureReader> reader;
     bool opened = false;
+    // The movie's thread moves an error out before throwing it, so that a
+    // worker never drops the last handle of an exception the movie reads.
     std::exception_ptr fileError;  // reading the file
     std::exception_ptr error;      // the reader's, after the pictures before it
+    bool broken = false;           // the reader threw; `error` may be taken
     std::deque<std::unique_ptr<OwnedPicture>> ready;
     std::vector<std::unique_ptr<OwnedPicture>> spare;  // taken and given back
     Picture current;  // the reader's latest, not yet copied
@@ -133,9 +137,10 @@ void DecodeAhead::Input::Step()
         lock.lock();
         opened = true;
         (readable ? error : fileError) = failed;
+        broken = readable && failed;
         ended = !readable;
     }
-    while (!abandoned && !error && !ended && !(hasCurrent && (decoded == 1 || ready.size() >= kDecodedAhead)))
+    while (!abandoned && !broken && !ended && !(hasCurrent && (decoded == 1 || ready.size() >= kDecodedAhead)))
         Advance(lock);
     stepping = false;
 }
@@ -167,6 +172,7 @@ void DecodeAhead::Input::Advance(std::unique_lock<std::mutex>& lock)
     }
     if (failed) {
         error = failed;
+        broken = true;
     } else if (!copy || copied) {
         ended = !more;
         hasCurrent = more;
@@ -176,7 +182,7 @@ void DecodeAhead::Input::Advance(std::unique_lock<std::mutex>& lock)
 
 void DecodeAhead::Input::Resume(WorkPool& pool, const std::shared_ptr<Input>& self)
 {
-    if (stepping || abandoned || error || ended || ready.size() >= kDecodedAhead)
+    if (stepping || abandoned || broken || ended || ready.size() >= kDecodedAhead)
         return;
     stepping = true;
     step = pool.Submit([self](int) { self->Step(); });
@@ -244,10 +250,10 @@ bool AheadReader::Next(Picture& picture)
                 picture = in.current;
                 return true;
             }
-            if (in.error || in.ended) {
+            if (in.broken || in.ended) {
                 given_ = std::move(previous);
                 if (in.error)
-                    std::rethrow_exception(in.error);
+                    std::rethrow_exception(std::exchange(in.error, nullptr));
                 return false;
             }
             if (in.decoded == 1) {
@@ -336,7 +342,7 @@ std::unique_ptr<PictureReader> DecodeAhead::Take(std::size_t i)
         lock.lock();
     }
     if (in->fileError)
-        std::rethrow_exception(in->fileError);
+        std::rethrow_exception(std::exchange(in->fileError, nullptr));
     lock.unlock();
     return std::make_unique<AheadReader>(pool_, in);
 }
