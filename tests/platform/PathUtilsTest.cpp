@@ -46,12 +46,12 @@ TEST(PathUtils, DesktopFolderIsTheHomeFolderWhenThereIsNoDesktop)
     EXPECT_EQ(GetSpecialFolder(5), "");
 
     // A fresh system without a desktop environment: no Desktop folder.
-    EXPECT_EQ(GetDesktopFolder(), home.path() + '/');
+    EXPECT_EQ(GetDesktopFolder(), home.file(""));
     EXPECT_EQ(GetSpecialFolder(kDesktopFolderId), "");
 
     // A file named Desktop is no folder either.
     home.write("Desktop");
-    EXPECT_EQ(GetDesktopFolder(), home.path() + '/');
+    EXPECT_EQ(GetDesktopFolder(), home.file(""));
     QFile::remove(home.file("Desktop"));
 
     home.mkdir("Desktop");
@@ -61,7 +61,7 @@ TEST(PathUtils, DesktopFolderIsTheHomeFolderWhenThereIsNoDesktop)
     // The user-dirs entry names the desktop; when that folder is missing
     // the home folder is used, not $HOME/Desktop.
     home.write(".config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
-    EXPECT_EQ(GetDesktopFolder(), home.path() + '/');
+    EXPECT_EQ(GetDesktopFolder(), home.file(""));
     home.mkdir("Schreibtisch");
     EXPECT_EQ(GetDesktopFolder(), home.file("Schreibtisch/"));
 }

@@ -21,6 +21,11 @@ int main(int argc, char* argv[])
 #ifdef GP_UI_TEST
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef GP_TEST_FONT_DIR
+    // The offscreen platform on Windows reads its fonts from one folder.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", GP_TEST_FONT_DIR);
+#endif
 #endif
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
