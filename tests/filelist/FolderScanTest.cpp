@@ -27,7 +27,7 @@ QStringList Walk(const QString& root, int* pumped = nullptr, const FileTree& tre
 {
     int calls = 0;
     EventPump pump(std::chrono::milliseconds(0), [&] { ++calls; });
-    QStringList folders{root + '/'};
+    QStringList folders{root + QDir::separator()};
     CollectSubfolders(folders, true, pump, tree);
     if (pumped)
         *pumped = calls;
@@ -43,7 +43,7 @@ TEST(FolderScan, BreadthFirstByLevelGroupedByParentInNameOrder)
         dir.mkdir(d);
     int pumped = 0;
     EXPECT_EQ(Walk(dir.path(), &pumped),
-              (QStringList{"/", "/A/", "/b/", "/c/", "/A/a1/", "/A/A2/", "/b/B1/", "/A/a1/deep/"}));
+              test::Native({"/", "/A/", "/b/", "/c/", "/A/a1/", "/A/A2/", "/b/B1/", "/A/a1/deep/"}));
     EXPECT_GT(pumped, 0);  // the window keeps running during the walk
 
     QStringList direct{dir.file("")};

@@ -152,8 +152,8 @@ TEST(Form1, TheBarCountsWhileARunWorksAndALongRunAnnouncesItselfFromBehind)
     test::TempDir out;
     Form1& form = h.Load();
     form.Options()->SetOutputFolderText(out.file(""));
-    form.List().Append("/q/a.gif");
-    form.List().Append("/q/b.gif");
+    form.List().Append(test::Native("/q/a.gif"));
+    form.List().Append(test::Native("/q/b.gif"));
     qputenv("FAKE_TOOL_WRITE", "1");
     std::int64_t now = 0;
     form.Run().SetClock([&] { return now += 6000; });  // every look at the clock: 6 s later
