@@ -2,7 +2,7 @@
 // desktop folders pointed into a throw-away folder so no test can touch the
 // real user's files. Logic tests run on a QCoreApplication: no widgets and no
 // display plugin. Widget tests (GP_UI_TEST) run a QApplication on Qt's
-// offscreen platform.
+// offscreen platform (on Windows with the font folder GP_TEST_FONT_DIR).
 #ifdef GP_UI_TEST
 #include <QApplication>
 using TestApplication = QApplication;
