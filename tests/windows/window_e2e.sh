@@ -5,10 +5,12 @@
 # message closed with Enter, the program closed with Alt+F4; the movies
 # must be byte for byte those of the Linux build run the same way.
 # With SHOTS=DIR, screenshots of both tabs under Wine go there.
+# Then the Windows movies are played in Ruffle and AwayFL (e2e_players.py).
 # Usage: window_e2e.sh WINDOWS_APP_DIR LINUX_APP_DIR WORK_DIR
 # Exit status 77 (skipped) when Xvfb, xdotool or a build is missing.
 set -u
 winapp=$(realpath "$1"); linapp=$(realpath "$2"); work=$3
+shared=$(realpath "$(dirname "$0")/../../../shared")
 for tool in xvfb-run xdotool import wine; do command -v $tool >/dev/null || { echo "no $tool"; exit 77; }; done
 [ -x "$winapp/glimmerpress.exe" ] && [ -x "$linapp/glimmerpress" ] || { echo "no builds"; exit 77; }
 rm -rf "$work"; mkdir -p "$work"; work=$(realpath "$work")
@@ -74,4 +76,7 @@ for mode in many one; do
 done
 [ "$(ls "$work"/linux-many/*.swf "$work"/linux-one/*.swf 2>/dev/null | wc -l)" -eq $((samples + 1)) ] || { echo "FAIL: the Linux build made $(ls "$work"/linux-*/*.swf | wc -l) movies"; status=1; }
 echo "$same movies the same on Windows (Wine) and Linux"
+# The same movies must also play right, in both independent players.
+python3 "$(dirname "$0")/e2e_players.py" "$shared" "$work/players" "$winapp/Samples" \
+  "$work/win-many" "$work/win-one" || status=1
 exit $status
