@@ -56,7 +56,9 @@ std::unique_ptr<SettingsFile> OpenUserSettings()
 
 std::unique_ptr<SettingsFile> OpenSettingsAt(const QString& filePath)
 {
-    return std::make_unique<QtSettingsFile>(std::make_unique<QSettings>(filePath, QSettings::NativeFormat));
+    // The Linux store's own format, a file on every platform (Windows' native
+    // format would take the path for a registry key).
+    return std::make_unique<QtSettingsFile>(std::make_unique<QSettings>(filePath, QSettings::IniFormat));
 }
 
 }  // namespace gp

@@ -3,8 +3,9 @@
 # for Windows (unpacked from ../shared/windows into build/windows), the
 # installer and the portable zip (make windows), checks that every shipped
 # program and DLL needs only DLLs that are shipped or Windows' own, and
-# installs, starts and uninstalls the installer silently under Wine.
-# Prints the time of each part and the sizes.
+# installs, starts and uninstalls the installer silently under Wine, and
+# runs the window's tests and the window end to end under Wine. Prints the
+# time of each part and the sizes.
 set -eu
 cd "$(dirname "$0")/../.."
 lap() { echo "--- $1: $(( $(date +%s) - t )) s"; t=$(date +%s); }
@@ -28,6 +29,15 @@ eval "$(scripts/wine-prefix.sh)"
 cmake --build --preset windows --target test_platform_windows
 ctest --preset windows -R '^Windows(Settings|Folders|Converter)' --repeat until-pass:2
 lap "window's Windows sides under wine"
+# The window's logic and widget tests (tests/platform, shell, conversion,
+# filelist, commands) cross-built and run under Wine on the offscreen
+# platform; what cannot pass there is listed with its reason in
+# tests/windows/wine-disabled/ and shows as Disabled.
+cmake --preset windows -DGP_WINE_APP_TESTS=ON >/dev/null
+cmake --build --preset windows -j 2
+lap "window's tests built for Windows"
+ctest --preset windows -L '^window$' -j2 --repeat until-pass:2
+lap "window's tests under wine"
 # The window end to end under xvfb-run wine (both modes by the keyboard),
 # its movies compared byte for byte with the Linux build's.
 [ -x build/release/app/glimmerpress ] || make build

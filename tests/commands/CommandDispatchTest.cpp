@@ -67,13 +67,13 @@ TEST(CommandDispatch, DemoVideoIsTheFirstFileOrTheFolderOrNothing)
     app.mkdir("Video/sub");
     app.write("Video/.hidden.webm");
     OpenDemoVideo(desktop, app.path());  // no ordinary file: the folder
-    EXPECT_EQ(desktop.opened, QStringList{app.path() + "/Video/"});
+    EXPECT_EQ(desktop.opened, QStringList{app.file("Video/")});
 
     app.write("Video/b-demo.webm");
     app.write("Video/A-demo.webm");
     desktop.opened.clear();
     OpenDemoVideo(desktop, app.path());
-    EXPECT_EQ(desktop.opened, QStringList{app.path() + "/Video/A-demo.webm"});
+    EXPECT_EQ(desktop.opened, QStringList{app.file("Video/A-demo.webm")});
 }
 
 }  // namespace

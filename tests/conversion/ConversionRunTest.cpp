@@ -184,7 +184,7 @@ TEST_F(ConversionRunTest, OneToOneShowsTheResultBeforeTheReset)
         EXPECT_EQ(progress.back(), 100.0);
     };
     run.Start();
-    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nOutput SWF files are located in " + out.path() + "/"});
+    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nOutput SWF files are located in " + out.file("")});
     EXPECT_EQ(ConverterRuns(), (QStringList{"-j\t1\t-o\t" + Slash("a.swf") + "\t--\t/q/a.gif",
                                             "-j\t1\t-o\t" + Slash("b.swf") + "\t--\t/q/b.gif",
                                             "-j\t1\t-o\t" + Slash("c.swf") + "\t--\t/q/c.gif"}));
@@ -260,7 +260,7 @@ TEST_F(ConversionRunTest, SameNamedEntriesNeverReplaceWhatThisRunWrote)
                            "-j\t1\t-o\t" + Slash("back-2.swf") + "\t--\t/q/small/back.gif",
                            "-j\t1\t-o\t" + Slash("back-3.swf") + "\t--\t/q/x/back.gif",
                            "-j\t1\t-o\t" + Slash("next.swf") + "\t--\t/q/x/next.gif"};
-    const QString message = "Done.\n\nOutput SWF files are located in " + out.path() + "/\n\n"
+    const QString message = "Done.\n\nOutput SWF files are located in " + out.file("") + "\n\n"
                             "2 files were saved under a new name, since theirs was taken:\n"
                             "/q/small/back.gif (as back-2.swf)\n/q/x/back.gif (as back-3.swf)";
     run.Start();
@@ -300,7 +300,7 @@ TEST_F(ConversionRunTest, ExistingOutputsAreReplacedKeptOrSkippedAsChosen)
     out.write("a.swf", "earlier run");
     out.write("output.swf", "earlier run");
     Queue({"/q/a.gif", "/q/b.gif"});
-    const QString folder = "Done.\n\nOutput SWF files are located in " + out.path() + "/";
+    const QString folder = "Done.\n\nOutput SWF files are located in " + out.file("");
 
     options.mode = ConversionMode::OneToOne;
     options.ifExists = ExistingOutput::KeepBoth;
@@ -346,7 +346,7 @@ TEST_F(ConversionRunTest, ManyToOneLeavesOutUnreadableFilesAndNamesThem)
 TEST_F(ConversionRunTest, TheOutputFolderIsLookedAtOnceBeforeAnythingConverts)
 {
     ScopedEnv write("FAKE_TOOL_WRITE", "1");
-    const QString missing = out.path() + "/new/deeper";
+    const QString missing = out.file("new/deeper");
     options.outputFolder = missing + "/";
     Queue({"/q/a.gif", "/q/b.gif"});
     for (ConversionMode mode : {ConversionMode::OneToOne, ConversionMode::ManyToOne}) {
@@ -447,7 +447,7 @@ TEST_F(ConversionRunTest, ASecondRunInsideTheFirstOnesWaitLeavesBothCorrect)
     });
     run.Start();
     EXPECT_EQ(MessageTexts(), (QStringList{"Done.\n\nSWF file created: " + Slash("output.swf"),
-                                           "Done.\n\nOutput SWF files are located in " + out.path() + "/"}));
+                                           "Done.\n\nOutput SWF files are located in " + out.file("")}));
     EXPECT_EQ(ConverterRuns().size(), 3);
     EXPECT_TRUE(QFile::exists(Slash("b.swf")));
 }

@@ -159,7 +159,7 @@ TEST_F(LongRunTest, EntriesRemovedOrAddedDuringTheRunShiftNoOtherEntryOut)
     EXPECT_EQ(ConverterInputs(), (QStringList{"/q/a.gif", "/q/b_wait.gif", "/q/c.gif", "/q/d.gif", "/q/e.gif"}));
     for (const char* name : {"a.swf", "b_wait.swf", "c.swf", "d.swf", "e.swf"})
         EXPECT_TRUE(QFile::exists(Slash(name))) << name;
-    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nOutput SWF files are located in " + out.path() + "/"});
+    EXPECT_EQ(MessageTexts(), QStringList{"Done.\n\nOutput SWF files are located in " + out.file("")});
 }
 
 TEST_F(LongRunTest, AStoppedRunStartedAgainWithSkipMakesExactlyWhatIsMissing)
@@ -182,7 +182,7 @@ TEST_F(LongRunTest, AStoppedRunStartedAgainWithSkipMakesExactlyWhatIsMissing)
     EXPECT_TRUE(runs[3].startsWith("-j\t1\t-o\t" + Slash("banner-3.swf")));
     EXPECT_TRUE(runs[4].startsWith("-j\t1\t-o\t" + Slash("a.swf")));
     EXPECT_TRUE(runs[5].startsWith("-j\t1\t-o\t" + Slash("banner-4.swf")));
-    const QString folder = "Done.\n\nOutput SWF files are located in " + out.path() + "/\n\n";
+    const QString folder = "Done.\n\nOutput SWF files are located in " + out.file("") + "\n\n";
     EXPECT_EQ(MessageTexts(),
               (QStringList{"Stopped.\n\n2 of 5 files were converted before the stop.\n\n"
                            "1 file was saved under a new name, since theirs was taken:\n"
@@ -216,9 +216,9 @@ TEST_F(LongRunTest, TheBarCountsEntriesAndOnceItCanTellSaysTheTimeLeft)
     EXPECT_TRUE(std::any_of(progressTexts.begin(), progressTexts.end(),
                             [](const QString& t) { return t.contains(QRegularExpression("^\\d of 4, about \\d+ s left$")); }))
         << progressTexts.join(" / ").toStdString();
-    EXPECT_EQ(announced, QStringList{"Done.|Output SWF files are located in " + out.path() + "/"});
+    EXPECT_EQ(announced, QStringList{"Done.|Output SWF files are located in " + out.file("")});
     // The folder in the message opens from it.
-    EXPECT_EQ(dialogs.links.last(), out.path() + "/|" + out.path() + "/");
+    EXPECT_EQ(dialogs.links.last(), out.file("") + "|" + out.file(""));
 
     EXPECT_EQ(TimeLeftText(4000, 1, 10), "");  // too early to tell
     EXPECT_EQ(TimeLeftText(6000, 1, 10), "about 55 s left");

@@ -8,6 +8,7 @@
 #include "platform/PointerState.h"
 #include "platform/RuntimeError.h"
 #include "support/FakeDialogs.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -192,11 +193,11 @@ TEST(PushButton2, WritesTheChosenFolderWithATrailingSeparator)
     };
     for (const auto& [chosen, written] : cases) {
         FakeDialogs dialogs;
-        dialogs.folderAnswers.enqueue(chosen);
+        dialogs.folderAnswers.enqueue(test::Native(chosen));  // the folder picker's separators
         test::FakeRunOptions options;
         PushButton2_Click(dialogs, options);
         EXPECT_EQ(dialogs.folderPrompts, QStringList{"Please select folder:"});
-        EXPECT_EQ(options.outputFolderWrites, QStringList{written}) << chosen;
+        EXPECT_EQ(options.outputFolderWrites, QStringList{test::Native(written)}) << chosen;
         EXPECT_TRUE(dialogs.messages.isEmpty());
     }
 }

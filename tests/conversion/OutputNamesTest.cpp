@@ -1,4 +1,5 @@
 #include "conversion/OutputNames.h"
+#include "support/TempDir.h"
 
 #include <QSet>
 
@@ -9,10 +10,10 @@ namespace {
 
 TEST(OutputNames, NumbersGoBeforeTheExtension)
 {
-    EXPECT_EQ(NumberedPath("/out/back.swf", 2), "/out/back-2.swf");
-    EXPECT_EQ(NumberedPath("/out/back.SWF", 3), "/out/back-3.SWF");
-    EXPECT_EQ(NumberedPath("/out/a.b.swf", 2), "/out/a.b-2.swf");
-    EXPECT_EQ(NumberedPath("/out/.swf", 2), "/out/.swf-2");  // the whole name is ".swf"
+    EXPECT_EQ(NumberedPath(test::Native("/out/back.swf"), 2), test::Native("/out/back-2.swf"));
+    EXPECT_EQ(NumberedPath(test::Native("/out/back.SWF"), 3), test::Native("/out/back-3.SWF"));
+    EXPECT_EQ(NumberedPath(test::Native("/out/a.b.swf"), 2), test::Native("/out/a.b-2.swf"));
+    EXPECT_EQ(NumberedPath(test::Native("/out/.swf"), 2), test::Native("/out/.swf-2"));  // the whole name is ".swf"
 }
 
 TEST(OutputNames, ARunNeverGivesOneFileTwiceHoweverItIsSpelled)
@@ -49,7 +50,7 @@ TEST(OutputNames, WindowsNamesIgnoreCaseAndNeverNameADevice)
     EXPECT_TRUE(second.numbered);
     for (const char* device : {"con.swf", "NUL.swf", "Lpt9.swf", "com1 .swf", "aux.tar.swf", "prn...swf"}) {
         SCOPED_TRACE(device);
-        const auto claim = names.Take(QStringLiteral("/out/") + device, ExistingOutput::Replace);
+        const auto claim = names.Take(test::Native("/out/") + device, ExistingOutput::Replace);
         EXPECT_TRUE(claim.numbered);
         EXPECT_FALSE(IsDeviceName(claim.path.mid(5), kWindowsFileNames)) << claim.path.toStdString();
     }

@@ -25,8 +25,8 @@ class ConversionRunTest : public ::testing::Test {
 protected:
     ConversionRunTest()
     {
-        EXPECT_TRUE(QFile::link(GP_FAKE_TOOL, app.file("gif2swf")));
-        options.outputFolder = out.path() + u'/';
+        EXPECT_TRUE(app.installConverter(GP_FAKE_TOOL));
+        options.outputFolder = out.file("");
         // One converter at a time keeps the converter's log in queue order;
         // the tests of parallel runs say how many they want.
         run.SetMaxConverters(1);
@@ -62,7 +62,7 @@ protected:
             texts << m.text;
         return texts;
     }
-    QString Slash(const QString& name) const { return out.path() + "//" + name; }
+    QString Slash(const QString& name) const { return out.file("/") + name; }
 
     test::TempDir app;
     test::TempDir out;

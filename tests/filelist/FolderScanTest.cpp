@@ -27,7 +27,7 @@ QStringList Walk(const QString& root, int* pumped = nullptr, const FileTree& tre
 {
     int calls = 0;
     EventPump pump(std::chrono::milliseconds(0), [&] { ++calls; });
-    QStringList folders{root + '/'};
+    QStringList folders{root + QDir::separator()};
     CollectSubfolders(folders, true, pump, tree);
     if (pumped)
         *pumped = calls;
@@ -43,10 +43,10 @@ TEST(FolderScan, BreadthFirstByLevelGroupedByParentInNameOrder)
         dir.mkdir(d);
     int pumped = 0;
     EXPECT_EQ(Walk(dir.path(), &pumped),
-              (QStringList{"/", "/A/", "/b/", "/c/", "/A/a1/", "/A/A2/", "/b/B1/", "/A/a1/deep/"}));
+              test::Native({"/", "/A/", "/b/", "/c/", "/A/a1/", "/A/A2/", "/b/B1/", "/A/a1/deep/"}));
     EXPECT_GT(pumped, 0);  // the window keeps running during the walk
 
-    QStringList direct{dir.path() + "/"};
+    QStringList direct{dir.file("")};
     EventPump pump;
     CollectSubfolders(direct, false, pump);
     EXPECT_EQ(direct.size(), 4);  // without recursion: the root and its three
@@ -135,7 +135,7 @@ TEST(FolderScan, ListsMatchingFilesIncludingHiddenButNoFolders)
         dir.write(f);
     dir.mkdir("folder.gif");
     EXPECT_EQ(ListMatchingFiles(dir.path(), "*.gif"), (QStringList{".hidden.gif", "a.gif", "B.GIF", "~d.gif"}));
-    EXPECT_EQ(ListMatchingFiles(dir.path() + '/', "*.GiF"), ListMatchingFiles(dir.path(), "*.gif"));
+    EXPECT_EQ(ListMatchingFiles(dir.file(""), "*.GiF"), ListMatchingFiles(dir.path(), "*.gif"));
     EXPECT_EQ(ListMatchingFiles(dir.path(), "*.*").size(), 7);  // names without a dot too
     EXPECT_EQ(ListMatchingFiles(dir.path(), "*.png"), QStringList{"c.png"});
 }
@@ -184,7 +184,7 @@ TEST(FolderScan, ListsOrdinaryFilesAndLinksToThemButNoSpecialFiles)
     DropPaths(dropped, {dir.path()}, pump);
     EXPECT_EQ(dropped.Paths(), expected);
     FileList added;  // the folder command's walk
-    AppendFolderTree(added, dir.path() + '/', {{QStringLiteral("*.gif")}, true}, pump);
+    AppendFolderTree(added, dir.file(""), {{QStringLiteral("*.gif")}, true}, pump);
     EXPECT_EQ(added.Paths(), expected);
 }
 

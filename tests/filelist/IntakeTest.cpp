@@ -45,7 +45,7 @@ TEST(AddFiles, SeveralFilesRefuseOnlyTheUnreadableOne)
     EXPECT_EQ(dialogs.messages[0].title, "Glimmerpress");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::None);
 
-    dialogs.openFilesAnswers.enqueue({"//" + a.mid(1), "//" + c.mid(1)});  // root joined twice
+    dialogs.openFilesAnswers.enqueue({test::RootJoinedTwice(a), test::RootJoinedTwice(c)});
     AddFiles(list, dialogs);
     EXPECT_EQ(list.PathAt(4), a);
 
@@ -76,7 +76,8 @@ TEST(AddFolder, QueuesMatchingFilesOfTheTreeBreadthFirst)
     dialogs.folderAnswers << dir.path() << dir.path();
     AddFolder(list, dialogs, pointer, pump);
     const QString r = dir.path();
-    const QStringList once{r + "/a.gif", r + "/B.GIF", r + "/other/g.gif", r + "/sub/e.gif", r + "/sub/deeper/f.gif"};
+    const QStringList once{dir.file("a.gif"), dir.file("B.GIF"), dir.file("other/g.gif"), dir.file("sub/e.gif"),
+                           dir.file("sub/deeper/f.gif")};
     EXPECT_EQ(list.Paths(), once);
     AddFolder(list, dialogs, pointer, pump);  // twice queues twice
     EXPECT_EQ(list.Paths(), once + once);
@@ -113,10 +114,10 @@ TEST(AddFolder, TakesTheFormsPeopleTypeAndSaysWhenNothingIsFound)
         return shown;
     };
     for (const char* gif : {".gif", "*.gif", "GIF", " *.Gif "})
-        EXPECT_EQ(added(gif), (QStringList{"/a.gif", "/sub/e.GIF"})) << gif;
-    EXPECT_EQ(added("gif, png webp"), (QStringList{"/a.gif", "/b.PNG", "/c.webp", "/sub/e.GIF"}));
-    EXPECT_EQ(added("gif,GIF .gif"), (QStringList{"/a.gif", "/sub/e.GIF"}));  // each file once
-    EXPECT_EQ(added("g?f"), (QStringList{"/a.gif", "/sub/e.GIF"}));           // a bare answer is still a wildcard
+        EXPECT_EQ(added(gif), test::Native({"/a.gif", "/sub/e.GIF"})) << gif;
+    EXPECT_EQ(added("gif, png webp"), test::Native({"/a.gif", "/b.PNG", "/c.webp", "/sub/e.GIF"}));
+    EXPECT_EQ(added("gif,GIF .gif"), test::Native({"/a.gif", "/sub/e.GIF"}));  // each file once
+    EXPECT_EQ(added("g?f"), test::Native({"/a.gif", "/sub/e.GIF"}));           // a bare answer is still a wildcard
     EXPECT_EQ(added("tif"), QStringList{"No files ending in .tif were found in " + r});
     EXPECT_EQ(added("tif, .bmp *.svg"), QStringList{"No files ending in .tif, .bmp or .svg were found in " + r});
 }
@@ -153,8 +154,8 @@ TEST(DropIntake, FilesAsTheyAreFoldersWalkedHiddenFoldersAsOneEntry)
                      dir.file("Other"), dir.file("a.gif"), dir.file("gone.gif")},
               pump);
     EXPECT_EQ(Relative(list, dir.path()),
-              (QStringList{"/a.gif", "/notes.txt", "/Pics/x.gif", "/Pics/sub/z.png", "/.secret", "/Other/o.gif",
-                           "/a.gif", "/gone.gif"}));
+              test::Native({"/a.gif", "/notes.txt", "/Pics/x.gif", "/Pics/sub/z.png", "/.secret", "/Other/o.gif",
+                            "/a.gif", "/gone.gif"}));
 }
 
 TEST(DropIntake, OnlyLocalFileListsAreAccepted)
@@ -165,7 +166,7 @@ TEST(DropIntake, OnlyLocalFileListsAreAccepted)
 
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile("/tmp/a b.gif"), QUrl::fromLocalFile("/tmp/dir/")});
-    EXPECT_EQ(DroppedPaths(files), (QStringList{"/tmp/a b.gif", "/tmp/dir"}));
+    EXPECT_EQ(DroppedPaths(files), test::Native({"/tmp/a b.gif", "/tmp/dir"}));
 
     QMimeData mixed;
     mixed.setUrls({QUrl::fromLocalFile("/tmp/a.gif"), QUrl("https://example.org/b.gif")});
@@ -184,7 +185,7 @@ TEST(Samples, QueuesEveryFileThenAsks)
     dialogs.yesNoAnswers << false << true;
     LoadSample(list, dialogs, desktop, app.path());
     LoadSample(list, dialogs, desktop, app.path());
-    const QString s = app.path() + "/Samples/";
+    const QString s = app.file("Samples/");
     EXPECT_EQ(list.Paths(), (QStringList{s + "01-a.gif", s + "02-b.gif", s + "~tmp.txt", s + "01-a.gif",
                                          s + "02-b.gif", s + "~tmp.txt"}));
     ASSERT_EQ(dialogs.questions.size(), 2);

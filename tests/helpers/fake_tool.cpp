@@ -37,6 +37,13 @@
 
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#endif
+
 namespace {
 
 const char* Env(const char* name)
@@ -44,6 +51,31 @@ const char* Env(const char* name)
     const char* value = std::getenv(name);
     return value && *value ? value : nullptr;
 }
+
+#ifdef _WIN32
+// The arguments as the converter reads them on Windows: UTF-16 from the one
+// command line, here as UTF-8 (argv has them in the ANSI code page).
+std::vector<std::string> Arguments(int, char*[])
+{
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string a(size > 0 ? size - 1 : 0, '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, a.data(), size, nullptr, nullptr);
+        args.push_back(a);
+    }
+    LocalFree(wide);
+    // Bytes as they are, as the converter writes them to a pipe: no CRLF.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    return args;
+}
+#else
+std::vector<std::string> Arguments(int argc, char* argv[]) { return {argv + 1, argv + argc}; }
+#endif
 
 // The NUL-ended names in `in`; a last name without its NUL counts too.
 void ReadNames(std::istream& in, std::vector<std::string>& names)
@@ -58,7 +90,7 @@ void ReadNames(std::istream& in, std::vector<std::string>& names)
 int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);  // long lists on standard input
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = Arguments(argc, argv);
     if (const char* file = Env("FAKE_TOOL_ARGV_FILE")) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         for (const std::string& a : args)
@@ -84,8 +116,13 @@ int main(int argc, char* argv[])
         if (!Env("FAKE_TOOL_BYTEWISE"))
             std::fputs(text, stderr);
     }
-    if (Env("FAKE_TOOL_CRASH"))
+    if (Env("FAKE_TOOL_CRASH")) {
+#ifdef _WIN32
+        __builtin_trap();  // abort() there is an ordinary exit with code 3
+#else
         std::abort();
+#endif
+    }
 
     std::string output;
     std::vector<std::string> inputs;

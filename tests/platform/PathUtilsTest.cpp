@@ -9,21 +9,24 @@
 namespace gp {
 namespace {
 
+// Paths written with '/', spelt as the platform spells them.
+QString N(const QString& path) { return test::Native(path); }
+
 TEST(PathUtils, FileNameIsWhatFollowsTheLastSeparator)
 {
-    EXPECT_EQ(GetFileName("/a/b.gif"), "b.gif");
+    EXPECT_EQ(GetFileName(N("/a/b.gif")), "b.gif");
     EXPECT_EQ(GetFileName("b.gif"), "b.gif");
-    EXPECT_EQ(GetFileName("/a/"), "");
+    EXPECT_EQ(GetFileName(N("/a/")), "");
     EXPECT_EQ(GetFileName(""), "");
 }
 
 TEST(PathUtils, StripExtensionLooksAtTheWholeText)
 {
-    EXPECT_EQ(StripExtension("/a/b.c.gif"), "/a/b.c");
-    EXPECT_EQ(StripExtension("/my.pics/anim"), "/my");
-    EXPECT_EQ(GetFileName(StripExtension("/my.pics/anim")), "my");
+    EXPECT_EQ(StripExtension(N("/a/b.c.gif")), N("/a/b.c"));
+    EXPECT_EQ(StripExtension(N("/my.pics/anim")), N("/my"));
+    EXPECT_EQ(GetFileName(StripExtension(N("/my.pics/anim"))), "my");
     EXPECT_EQ(StripExtension(".gif"), "");
-    EXPECT_THROW(StripExtension("/a/b"), InvalidArgumentError);
+    EXPECT_THROW(StripExtension(N("/a/b")), InvalidArgumentError);
     EXPECT_THROW(StripExtension(""), InvalidArgumentError);
 }
 
@@ -46,12 +49,12 @@ TEST(PathUtils, DesktopFolderIsTheHomeFolderWhenThereIsNoDesktop)
     EXPECT_EQ(GetSpecialFolder(5), "");
 
     // A fresh system without a desktop environment: no Desktop folder.
-    EXPECT_EQ(GetDesktopFolder(), home.path() + '/');
+    EXPECT_EQ(GetDesktopFolder(), home.file(""));
     EXPECT_EQ(GetSpecialFolder(kDesktopFolderId), "");
 
     // A file named Desktop is no folder either.
     home.write("Desktop");
-    EXPECT_EQ(GetDesktopFolder(), home.path() + '/');
+    EXPECT_EQ(GetDesktopFolder(), home.file(""));
     QFile::remove(home.file("Desktop"));
 
     home.mkdir("Desktop");
@@ -61,7 +64,7 @@ TEST(PathUtils, DesktopFolderIsTheHomeFolderWhenThereIsNoDesktop)
     // The user-dirs entry names the desktop; when that folder is missing
     // the home folder is used, not $HOME/Desktop.
     home.write(".config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
-    EXPECT_EQ(GetDesktopFolder(), home.path() + '/');
+    EXPECT_EQ(GetDesktopFolder(), home.file(""));
     home.mkdir("Schreibtisch");
     EXPECT_EQ(GetDesktopFolder(), home.file("Schreibtisch/"));
 }
@@ -69,13 +72,13 @@ TEST(PathUtils, DesktopFolderIsTheHomeFolderWhenThereIsNoDesktop)
 TEST(PathUtils, ATildeStandsForHomeOnlyAtTheStart)
 {
     const QString home = HomeLocation();
-    EXPECT_EQ(ExpandHome("~"), home);
-    EXPECT_EQ(ExpandHome("~/out/"), home + "/out/");
-    EXPECT_EQ(ExpandHome("~user/out"), "~user/out");  // another user's home is not guessed
-    EXPECT_EQ(ExpandHome("/a/~/b"), "/a/~/b");
+    EXPECT_EQ(ExpandHome(N("~")), home);
+    EXPECT_EQ(ExpandHome(N("~/out/")), home + N("/out/"));
+    EXPECT_EQ(ExpandHome(N("~user/out")), N("~user/out"));  // another user's home is not guessed
+    EXPECT_EQ(ExpandHome(N("/a/~/b")), N("/a/~/b"));
     EXPECT_EQ(ExpandHome(""), "");
-    EXPECT_EQ(FolderOf("/out//output.swf"), "/out/");
-    EXPECT_EQ(FolderOf("/output.swf"), "/");
+    EXPECT_EQ(FolderOf(N("/out//output.swf")), N("/out/"));
+    EXPECT_EQ(FolderOf(N("/output.swf")), N("/"));
     EXPECT_EQ(FolderOf("output.swf"), ".");
 }
 

@@ -1,5 +1,7 @@
 #include "platform/AppFolder.h"
+#include "platform/PathSeparator.h"
 #include "platform/Twips.h"
+#include "support/TempDir.h"
 
 #include <QFileInfo>
 
@@ -20,10 +22,13 @@ TEST(Twips, FifteenTwipsPerPixelAt96Dpi)
 TEST(AppFolder, IsTheExecutablesFolderWithoutTrailingSeparator)
 {
     const QString folder = ApplicationFolder();
-    EXPECT_FALSE(folder.endsWith('/'));
+    EXPECT_FALSE(folder.endsWith(Separator()));
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(WithoutTrailingSeparator("/a/b//"), "/a/b");
-    EXPECT_EQ(WithoutTrailingSeparator("/"), "/");
+    EXPECT_EQ(WithoutTrailingSeparator(test::Native("/a/b//")), test::Native("/a/b"));
+    EXPECT_EQ(WithoutTrailingSeparator(test::Native("/")), test::Native("/"));
+#ifdef _WIN32
+    EXPECT_EQ(WithoutTrailingSeparator("C:\\"), "C:\\");
+#endif
 }
 
 }  // namespace

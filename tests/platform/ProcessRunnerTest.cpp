@@ -50,11 +50,11 @@ TEST(ProcessRunner, OddPathsReachTheChildAsSingleArguments)
     const QString argvFile = dir.file("argv");
     ScopedEnv record("FAKE_TOOL_ARGV_FILE", argvFile.toLocal8Bit());
     const QString odd = QStringLiteral("-o \"quoted\" with blanks/Ünïcødé.gif");
-    RunProgram(GP_FAKE_TOOL, {"-o", dir.path() + "/out put//Ünïcødé.swf", "--", odd});
+    RunProgram(GP_FAKE_TOOL, {"-o", dir.file("out put//Ünïcødé.swf"), "--", odd});
     const QStringList got = ReadNulEnded(argvFile);
     ASSERT_EQ(got.size(), 4);
     EXPECT_EQ(got.at(3), odd);
-    EXPECT_EQ(got.at(1), dir.path() + "/out put//Ünïcødé.swf");
+    EXPECT_EQ(got.at(1), dir.file("out put//Ünïcødé.swf"));
 }
 
 TEST(ProcessRunner, StartFailuresGiveTheSystemsReason)

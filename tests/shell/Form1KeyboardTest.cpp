@@ -96,8 +96,8 @@ TEST(Form1Keyboard, EscapeStopsARunAndStopShowsOnlyWhileOneWorks)
 {
     ActiveWindow w;
     test::TempDir out;
-    ASSERT_TRUE(QFile::link(GP_FAKE_TOOL, w.app.file("gif2swf")));
-    w.form->Options()->SetOutputFolderText(out.path() + "/");
+    ASSERT_TRUE(w.app.installConverter(GP_FAKE_TOOL));
+    w.form->Options()->SetOutputFolderText(out.file(""));
     w.form->Options()->SetMode(ConversionMode::OneToOne);
     for (const char* entry : {"/q/a.gif", "/q/b.gif", "/q/c.gif"})
         w.form->List().Append(entry);

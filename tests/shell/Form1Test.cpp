@@ -148,12 +148,12 @@ TEST(Form1, HoverAndCommandsReachTheirHandlers)
 TEST(Form1, TheBarCountsWhileARunWorksAndALongRunAnnouncesItselfFromBehind)
 {
     Harness h("Option1=False\nOption2=True\n");
-    ASSERT_TRUE(QFile::link(GP_FAKE_TOOL, h.app.file("gif2swf")));
+    ASSERT_TRUE(h.app.installConverter(GP_FAKE_TOOL));
     test::TempDir out;
     Form1& form = h.Load();
-    form.Options()->SetOutputFolderText(out.path() + "/");
-    form.List().Append("/q/a.gif");
-    form.List().Append("/q/b.gif");
+    form.Options()->SetOutputFolderText(out.file(""));
+    form.List().Append(test::Native("/q/a.gif"));
+    form.List().Append(test::Native("/q/b.gif"));
     qputenv("FAKE_TOOL_WRITE", "1");
     std::int64_t now = 0;
     form.Run().SetClock([&] { return now += 6000; });  // every look at the clock: 6 s later
@@ -163,7 +163,7 @@ TEST(Form1, TheBarCountsWhileARunWorksAndALongRunAnnouncesItselfFromBehind)
     form.Start();  // the window is not the active one
     EXPECT_EQ(barText, "2 of 2");
     EXPECT_FALSE(form.ProgressBar1()->isTextVisible());
-    EXPECT_EQ(h.notifications, QStringList{"Done.|Output SWF files are located in " + out.path() + "/"});
+    EXPECT_EQ(h.notifications, QStringList{"Done.|Output SWF files are located in " + out.file("")});
 
     form.show();
     QApplication::setActiveWindow(&form);
@@ -193,11 +193,11 @@ bool Ends(const QByteArray& pid)
 TEST(Form1, ClosingTheWindowDuringARunEndsItsConverters)
 {
     Harness h("Option1=False\nOption2=True\n");
-    ASSERT_TRUE(QFile::link(GP_FAKE_TOOL, h.app.file("gif2swf")));
+    ASSERT_TRUE(h.app.installConverter(GP_FAKE_TOOL));
     test::TempDir out;
     Form1& form = h.Load();
     form.Run().SetMaxConverters(2);
-    form.Options()->SetOutputFolderText(out.path() + "/");
+    form.Options()->SetOutputFolderText(out.file(""));
     for (const char* entry : {"/q/a.gif", "/q/b.gif", "/q/c.gif"})
         form.List().Append(entry);
     // The converters would wait for ever.

@@ -53,7 +53,7 @@ TEST(Skin, PresentSkinColoursThenAppliesTheStyleSheet)
     EXPECT_EQ(w.Back(w.option), face);
     EXPECT_EQ(w.option->palette().color(w.option->backgroundRole()), face);
     EXPECT_FALSE(w.text->autoFillBackground());  // other kinds are left alone
-    EXPECT_EQ(SkinPath("/opt/gp"), "/opt/gp/x/o.cjs");
+    EXPECT_EQ(SkinPath(test::Native("/opt/gp")), test::Native("/opt/gp/x/o.cjs"));
 }
 
 }  // namespace

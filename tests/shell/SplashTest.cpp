@@ -74,7 +74,7 @@ TEST(Splash, NotShownWhenSwitchedOffMissingOrUnloadable)
     EXPECT_FALSE(off.Show(app.path(), 1));
     EXPECT_FALSE(off.Show(app.path(), -2.5));
     EXPECT_TRUE(off.waits.isEmpty());
-    EXPECT_EQ(SplashImagePath(app.path()), app.path() + "/Splash/0.png");
+    EXPECT_EQ(SplashImagePath(app.path()), app.file("Splash/0.png"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // desktop folders pointed into a throw-away folder so no test can touch the
 // real user's files. Logic tests run on a QCoreApplication: no widgets and no
 // display plugin. Widget tests (GP_UI_TEST) run a QApplication on Qt's
-// offscreen platform.
+// offscreen platform (on Windows with the font folder GP_TEST_FONT_DIR).
 #ifdef GP_UI_TEST
 #include <QApplication>
 using TestApplication = QApplication;
@@ -21,6 +21,11 @@ int main(int argc, char* argv[])
 #ifdef GP_UI_TEST
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef GP_TEST_FONT_DIR
+    // The offscreen platform on Windows reads its fonts from one folder.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", GP_TEST_FONT_DIR);
+#endif
 #endif
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());

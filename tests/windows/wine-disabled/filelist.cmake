@@ -1,12 +1,14 @@
 # Tests of tests/filelist that the Windows build leaves out under Wine
 # (ctest shows them as Disabled). Included after the tests are listed.
-# FolderScan, StartPaths, FolderPicker: paths written with '/' against the
-# Windows separator '\'; QFile::link makes .lnk shortcuts on Windows, not
-# links; the home folder is the profile folder there.
+# FolderScan: a folder named "what?" cannot exist on Windows, and QFile::link
+#   makes .lnk shortcuts there, not links (FolderScanFakeTree has both cases).
+# FolderScanFakeTree: the in-memory tree is addressed by POSIX "/" paths; the
+#   walk joins with '\' on Windows. The Linux run checks the walk's logic.
+# FolderPicker, StartPaths: expected paths written as POSIX paths ("/a/b");
+#   the home folder is the profile folder there.
 set_tests_properties(
   FolderPicker.GivesTheFolderWithoutTrailingSeparatorExceptTheRoot
   FolderPicker.StartsAtTheHomeFolder
-  FolderScan.BreadthFirstByLevelGroupedByParentInNameOrder
   FolderScan.LinksBackIntoTheTreeAreWalkedOnce
   FolderScan.SkipsHiddenQuestionMarkAndMissingFolders
   FolderScanFakeTree.LinkLoopIsWalkedOnceAndFilesAreOrdinaryOnly
@@ -14,12 +16,4 @@ set_tests_properties(
   FolderScanFakeTree.UnreadableFolderIsListedButNotEntered
   StartPaths.NameBeginningWithDashIsAFile
   StartPaths.QueuesInOrderByTheRulesOfADrop
-  PROPERTIES DISABLED TRUE)
-
-# Widget tests that fail under Wine and whose cause is not yet sorted out:
-# most restore or save options (the Windows store is the registry, i23b),
-# start a run (ProcessRunner's Windows side, i23b) or compare paths and
-# captions measured with Linux fonts.
-set_tests_properties(
-  ListViewLongPath.ElidedInTheMiddleSoTheNamesStayApart
   PROPERTIES DISABLED TRUE)
