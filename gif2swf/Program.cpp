@@ -1,7 +1,10 @@
 #include "gif2swf/Program.h"
 
 #include <algorithm>
+#include <deque>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "gif2swf/CommandLine.h"
 #include "gif2swf/Converter.h"
@@ -62,7 +65,8 @@ constexpr int kInputsLeftOut = 3;
 // them.
 class Problems {
 public:
-    void Add(std::size_t position, const ConvertError& e) { lines_.emplace_back(position, e.File() + ": " + e.what()); }
+    void Add(std::size_t position, const ConvertError& e) { Add(position, e.File() + ": " + e.what()); }
+    void Add(std::size_t position, std::string line) { lines_.emplace_back(position, std::move(line)); }
     bool Empty() const { return lines_.empty(); }
     std::vector<std::string> Lines()
     {
@@ -81,24 +85,66 @@ private:
 // --center placed on a stage of its size, and with --fit largest fitted
 // to a stage chosen from all, so all canvases are measured first. An input that cannot be measured is marked
 // left out. With --keep-going each input is also read through, so that
-// one left out later cannot have counted towards the stage.
+// one left out later cannot have counted towards the stage. Inputs are
+// measured on the pool, as many at a time as it has threads (each holds
+// its file and picture), and taken in order.
 void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Converter& converter,
                   std::vector<bool>& leftOut, Problems& problems)
 {
-    std::vector<Size> canvases;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
+    struct Measured {
+        Size canvas;
+        // Copied out as text, so that no exception crosses threads.
+        std::optional<std::pair<std::string, std::string>> problem;
+    };
+    const auto measure = [&o, &inputs, &converter](std::size_t i, Measured& m) {
         try {
             const std::vector<std::uint8_t> data = ReadInput(inputs[i]);
             if (o.keepGoing)
                 converter.CheckInput(inputs[i], data);
             try {
-                canvases.push_back(NamingMemory(inputs[i], [&data] { return ProbeCanvasSize(data); }));
+                m.canvas = NamingMemory(inputs[i], [&data] { return ProbeCanvasSize(data); });
             } catch (const InputError& e) {
                 throw ConvertError(inputs[i], e.what());
             }
         } catch (const ConvertError& e) {
-            problems.Add(i, e);
-            leftOut[i] = true;
+            m.problem.emplace(e.File(), e.what());
+        }
+    };
+    struct Pending {
+        std::size_t input;
+        std::shared_ptr<Measured> result;
+        std::shared_ptr<WorkPool::Task> task;
+    };
+    WorkPool& pool = converter.Pool();
+    const std::size_t ahead = static_cast<std::size_t>(pool.Threads());
+    std::deque<Pending> pending;
+    std::vector<Size> canvases;
+    std::size_t next = 0;
+    // What runs out of memory ends the conversion: nothing may be left
+    // running with this function's locals.
+    struct Drain {
+        WorkPool& pool;
+        std::deque<Pending>& pending;
+        ~Drain()
+        {
+            for (const Pending& p : pending)
+                pool.Cancel(*p.task);
+        }
+    } drain{pool, pending};
+    while (next < inputs.size() || !pending.empty()) {
+        while (next < inputs.size() && pending.size() < ahead) {
+            auto result = std::make_shared<Measured>();
+            auto task = pool.Submit([&measure, i = next, result](int) { measure(i, *result); });
+            pending.push_back({next++, std::move(result), std::move(task)});
+        }
+        Pending p = std::move(pending.front());
+        pending.pop_front();
+        pool.Wait(*p.task);
+        if (p.result->problem) {
+            problems.Add(p.input, p.result->problem->first + ": " + p.result->problem->second);
+            leftOut[p.input] = true;
+        } else {
+            canvases.push_back(p.result->canvas);
         }
     }
     converter.SetCanvases(canvases);
