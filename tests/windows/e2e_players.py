@@ -4,8 +4,8 @@
     python3 tests/windows/e2e_players.py SHARED WORK SAMPLES MANY_FOLDER ONE_FOLDER
 
 MANY_FOLDER holds the many-to-one movie of every sample (output.swf, made
-with the window's defaults: 1 s stills, pictures at the top left of the
-largest one's stage), ONE_FOLDER one movie per sample, of which the
+with the window's defaults: 1 s stills, a slide of the largest picture's
+size, each smaller picture centred on it, its offset rounded down), ONE_FOLDER one movie per sample, of which the
 animations and the first still are played (the other stills are made the
 same way, and each is in the many-to-one movie). Expected frames are
 Pillow's frames of each GIF on a transparent stage, each repeated for its
@@ -54,7 +54,7 @@ def expected(gifs, rate, out):
         if abs(count - round(count)) > 1e-6:
             raise RuntimeError(f"{seconds} s is not a whole number of frames at {rate} fps")
         on_stage = Image.new("RGBA", stage, (0, 0, 0, 0))
-        on_stage.paste(frame, (0, 0))
+        on_stage.paste(frame, ((stage[0] - frame.width) // 2, (stage[1] - frame.height) // 2))
         for _ in range(round(count)):
             paths.append(os.path.join(out, f"expected{len(paths):03d}.png"))
             on_stage.save(paths[-1])
