@@ -65,7 +65,8 @@ constexpr int kInputsLeftOut = 3;
 // them.
 class Problems {
 public:
-    void Add(std::size_t position, const ConvertError& e) { Add(position, e.File() + ": " + e.what()); }
+    static std::string Line(const ConvertError& e) { return e.File() + ": " + e.what(); }
+    void Add(std::size_t position, const ConvertError& e) { Add(position, Line(e)); }
     void Add(std::size_t position, std::string line) { lines_.emplace_back(position, std::move(line)); }
     bool Empty() const { return lines_.empty(); }
     std::vector<std::string> Lines()
@@ -93,8 +94,8 @@ void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Conv
 {
     struct Measured {
         Size canvas;
-        // Copied out as text, so that no exception crosses threads.
-        std::optional<std::pair<std::string, std::string>> problem;
+        // Its line, as text, so that no exception crosses threads.
+        std::optional<std::string> problem;
     };
     const auto measure = [&o, &inputs, &converter](std::size_t i, Measured& m) {
         try {
@@ -107,7 +108,7 @@ void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Conv
                 throw ConvertError(inputs[i], e.what());
             }
         } catch (const ConvertError& e) {
-            m.problem.emplace(e.File(), e.what());
+            m.problem = Problems::Line(e);
         }
     };
     struct Pending {
@@ -141,7 +142,7 @@ void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Conv
         pending.pop_front();
         pool.Wait(*p.task);
         if (p.result->problem) {
-            problems.Add(p.input, p.result->problem->first + ": " + p.result->problem->second);
+            problems.Add(p.input, std::move(*p.result->problem));
             leftOut[p.input] = true;
         } else {
             canvases.push_back(p.result->canvas);
