@@ -145,10 +145,12 @@ std::uint16_t MovieBuilder::DefineBitmapShape(const PixelView& image, bool index
         throw LimitError("more than 32,767 distinct images (the SWF character id limit)");
     const auto bitmapId = static_cast<std::uint16_t>(nextId_);
     const auto shapeId = static_cast<std::uint16_t>(nextId_ + 1);
-    if (pool_.Threads() > 1 && !indexedOnly) {
-        // Finding the colours takes a tenth of an animation's time: on the
-        // pool too, from a copy of the pixels (the canvas moves on). Which
-        // format it chose is counted from the tags at the end.
+    // Finding the colours takes a tenth of an animation's time: on the pool
+    // too, from a copy of the pixels (the canvas moves on). Until a worker
+    // runs, nothing could overlap with that copy, so the first pictures
+    // (a still's only one) are prepared in place, as with one thread. Which
+    // format was chosen is counted from the tags at the end either way.
+    if (pool_.Threads() > 1 && !indexedOnly && pool_.Started() > 0) {
         Bytes copy = spare_->Take();
         const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
         copy.resize(rowBytes * static_cast<std::size_t>(image.height));

@@ -52,7 +52,8 @@ public:
     WorkPool& operator=(const WorkPool&) = delete;
 
     int Threads() const { return threads_; }
-    // Workers running now (tests: none for a single picture).
+    // Workers running now: none until a second task has waited, so none
+    // for a single picture.
     int Started() const;
 
     // Only the owner's thread submits and waits.
