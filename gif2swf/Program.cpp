@@ -82,47 +82,23 @@ private:
     std::vector<std::pair<std::size_t, std::string>> lines_;
 };
 
-// With -X or -Y every picture is scaled from the largest canvas, with
-// --center placed on a stage of its size, and with --fit largest fitted
-// to a stage chosen from all, so all canvases are measured first. An input that cannot be measured is marked
-// left out. With --keep-going each input is also read through, so that
-// one left out later cannot have counted towards the stage. Inputs are
-// measured on the pool, as many at a time as it has threads (each holds
-// its file and picture), and taken in order.
-void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Converter& converter,
-                  std::vector<bool>& leftOut, Problems& problems)
+// Runs `work(i)` for each input in `which` on the pool and hands each
+// result to `take(i, result)` in that order. A few per thread wait
+// queued, so that a thread done with a short input finds the next at
+// once; only a running one holds its file and picture. Problems cross
+// threads as text, never as exceptions.
+template <typename Result, typename Work, typename Take>
+void InOrderOnPool(WorkPool& pool, const std::vector<std::size_t>& which, const Work& work, const Take& take)
 {
-    struct Measured {
-        Size canvas;
-        // Its line, as text, so that no exception crosses threads.
-        std::optional<std::string> problem;
-    };
-    const auto measure = [&o, &inputs, &converter](std::size_t i, Measured& m) {
-        try {
-            const std::vector<std::uint8_t> data = ReadInput(inputs[i]);
-            if (o.keepGoing)
-                converter.CheckInput(inputs[i], data);
-            try {
-                m.canvas = NamingMemory(inputs[i], [&data] { return ProbeCanvasSize(data); });
-            } catch (const InputError& e) {
-                throw ConvertError(inputs[i], e.what());
-            }
-        } catch (const ConvertError& e) {
-            m.problem = Problems::Line(e);
-        }
-    };
     struct Pending {
         std::size_t input;
-        std::shared_ptr<Measured> result;
+        std::shared_ptr<Result> result;
         std::shared_ptr<WorkPool::Task> task;
     };
-    WorkPool& pool = converter.Pool();
-    const std::size_t ahead = static_cast<std::size_t>(pool.Threads());
+    const std::size_t ahead = 4 * static_cast<std::size_t>(pool.Threads());
     std::deque<Pending> pending;
-    std::vector<Size> canvases;
-    std::size_t next = 0;
     // What runs out of memory ends the conversion: nothing may be left
-    // running with this function's locals.
+    // running with the caller's locals.
     struct Drain {
         WorkPool& pool;
         std::deque<Pending>& pending;
@@ -132,23 +108,128 @@ void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Conv
                 pool.Cancel(*p.task);
         }
     } drain{pool, pending};
-    while (next < inputs.size() || !pending.empty()) {
-        while (next < inputs.size() && pending.size() < ahead) {
-            auto result = std::make_shared<Measured>();
-            auto task = pool.Submit([&measure, i = next, result](int) { measure(i, *result); });
-            pending.push_back({next++, std::move(result), std::move(task)});
+    std::size_t next = 0;
+    while (next < which.size() || !pending.empty()) {
+        while (next < which.size() && pending.size() < ahead) {
+            const std::size_t i = which[next++];
+            auto result = std::make_shared<Result>();
+            auto task = pool.Submit([&work, i, result](int) { work(i, *result); });
+            pending.push_back({i, std::move(result), std::move(task)});
         }
         Pending p = std::move(pending.front());
         pending.pop_front();
         pool.Wait(*p.task);
-        if (p.result->problem) {
-            problems.Add(p.input, std::move(*p.result->problem));
-            leftOut[p.input] = true;
-        } else {
-            canvases.push_back(p.result->canvas);
+        take(p.input, *p.result);
+    }
+}
+
+// Which of the `counted` canvases could change the stage if left out.
+// Every stage is chosen from largest widths and heights (of the landscape
+// canvases, or of all), so only a canvas that reaches one of them could.
+std::vector<bool> ReachingTheStage(const std::vector<Size>& canvases, const std::vector<bool>& counted)
+{
+    Size all, landscape;
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        if (!counted[i])
+            continue;
+        const Size& c = canvases[i];
+        all = {std::max(all.width, c.width), std::max(all.height, c.height)};
+        if (c.width >= c.height)
+            landscape = {std::max(landscape.width, c.width), std::max(landscape.height, c.height)};
+    }
+    std::vector<bool> reaching(canvases.size(), false);
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        const Size& c = canvases[i];
+        reaching[i] = counted[i]
+                      && (c.width == all.width || c.height == all.height
+                          || (c.width >= c.height && (c.width == landscape.width || c.height == landscape.height)));
+    }
+    return reaching;
+}
+
+// With -X or -Y every picture is scaled from the largest canvas, with
+// --center placed on a stage of its size, and with --fit largest fitted
+// to a stage chosen from all, so all canvases are measured first, on the
+// pool and taken in order. An input that cannot be measured is marked
+// left out. With --keep-going the inputs that could have shaped the stage
+// are also read through, again after each one left out, so that none
+// left out later counts towards it. The others need no pass of their
+// own: one that fails in the movie is left out there, and the stage is
+// the same without it.
+void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Converter& converter,
+                  std::vector<bool>& leftOut, Problems& problems)
+{
+    struct Measured {
+        Size canvas;
+        std::optional<std::string> problem;
+    };
+    WorkPool& pool = converter.Pool();
+    std::vector<Size> canvases(inputs.size());
+    const auto leaveOut = [&](std::size_t i, Measured& m) {
+        problems.Add(i, std::move(*m.problem));
+        leftOut[i] = true;
+    };
+    std::vector<std::size_t> which(inputs.size());
+    for (std::size_t i = 0; i < which.size(); ++i)
+        which[i] = i;
+    InOrderOnPool<Measured>(
+        pool, which,
+        [&o, &inputs, &converter](std::size_t i, Measured& m) {
+            try {
+                const std::vector<std::uint8_t> data = ReadInput(inputs[i]);
+                try {
+                    m.canvas = NamingMemory(inputs[i], [&data] { return ProbeCanvasSize(data); });
+                } catch (const InputError& e) {
+                    // Reading it through names where it fails, as the
+                    // movie would.
+                    if (o.keepGoing)
+                        converter.CheckInput(inputs[i], data);
+                    throw ConvertError(inputs[i], e.what());
+                }
+            } catch (const ConvertError& e) {
+                m.problem = Problems::Line(e);
+            }
+        },
+        [&](std::size_t i, Measured& m) {
+            if (m.problem)
+                leaveOut(i, m);
+            else
+                canvases[i] = m.canvas;
+        });
+    if (o.keepGoing) {
+        std::vector<bool> checked(inputs.size(), false);
+        for (;;) {
+            std::vector<bool> counted(inputs.size());
+            for (std::size_t i = 0; i < inputs.size(); ++i)
+                counted[i] = !leftOut[i];
+            const std::vector<bool> reaching = ReachingTheStage(canvases, counted);
+            which.clear();
+            for (std::size_t i = 0; i < inputs.size(); ++i)
+                if (reaching[i] && !checked[i])
+                    which.push_back(i);
+            if (which.empty())
+                break;
+            InOrderOnPool<Measured>(
+                pool, which,
+                [&inputs, &converter](std::size_t i, Measured& m) {
+                    try {
+                        converter.CheckInput(inputs[i], ReadInput(inputs[i]));
+                    } catch (const ConvertError& e) {
+                        m.problem = Problems::Line(e);
+                    }
+                },
+                [&](std::size_t i, Measured& m) {
+                    checked[i] = true;
+                    if (m.problem)
+                        leaveOut(i, m);
+                });
         }
     }
-    converter.SetCanvases(canvases);
+    std::vector<Size> counted;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (!leftOut[i])
+            counted.push_back(canvases[i]);
+    converter.SetCanvases(counted);
 }
 
 void WriteCgi(Converter& converter)

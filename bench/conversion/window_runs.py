@@ -6,8 +6,9 @@
    default (one converter per core), in one run; prints both times and the
    ratio.
 2. Many to one over a 300-file list: Start in the window against the
-   converter alone with the same arguments (`gif2swf --still 1 --center
-   --summary -o ... --keep-going --files0-from LIST`), each with the
+   converter alone with the arguments the window gives it (`gif2swf
+   --still 1 --fit largest --summary -o ... --keep-going --progress
+   --files0-from -`, the list on standard input), each with the
    converter's default (all cores) and with one thread (the window through
    a copy of the application folder whose gif2swf is a script adding
    `-j 1`), in one run; prints the times, the ratio and what the window
@@ -106,15 +107,12 @@ def one_thread_app(app):
 def converter_alone(app, paths, jobs=None):
     work = tempfile.mkdtemp(prefix="gp-bench-")
     try:
-        listing = os.path.join(work, "list")
-        with open(listing, "wb") as f:
-            for p in paths:
-                f.write(os.fsencode(p) + b"\0")
+        listing = b"".join(os.fsencode(p) + b"\0" for p in paths)
         started = time.monotonic()
         subprocess.run([os.path.join(app, "gif2swf")] + (["-j", str(jobs)] if jobs else [])
-                       + ["--still", "1", "--center", "--summary",
-                          "-o", os.path.join(work, "output.swf"), "--keep-going", "--files0-from", listing],
-                       check=True, stdout=subprocess.DEVNULL)
+                       + ["--still", "1", "--fit", "largest", "--summary", "-o", os.path.join(work, "output.swf"),
+                          "--keep-going", "--progress", "--files0-from", "-"],
+                       input=listing, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return time.monotonic() - started
     finally:
         shutil.rmtree(work, ignore_errors=True)

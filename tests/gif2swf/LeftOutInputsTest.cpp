@@ -158,5 +158,30 @@ TEST_F(LeftOutProgram, TheStageIsMeasuredOnTheInputsKept)
     EXPECT_EQ(strict.err, kept.err);
 }
 
+// With --keep-going only the inputs that could shape the stage are read
+// through before the movie, again once the largest is left out; a smaller
+// one that fails is left out by the movie. Either way the lines and the
+// movie are those of the inputs kept.
+TEST_F(LeftOutProgram, AnInputLeftOutNeverShapesTheStage)
+{
+    const auto halfway = [this](const char* name, int side) {
+        const auto area = static_cast<std::size_t>(side * side);
+        auto gif = GifBuilder(side, side, kColours)
+                       .Image(0, 0, side, side, std::vector<std::uint8_t>(area, 3))
+                       .Image(0, 0, 1, 1, {0})
+                       .Image(0, 0, side, side, std::vector<std::uint8_t>(area, 1))
+                       .Finish();
+        gif.resize(gif.size() - 6);
+        dir_.Write(name, gif);
+    };
+    halfway("mid.gif", 3);
+    halfway("small.gif", 1);
+    const Outcome r = Run({"-k", "--center", "-o", "out.swf", "a.gif", "half.gif", "small.gif", "mid.gif", "b.gif"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.err, "gif2swf: half.gif: truncated in frame 3\ngif2swf: small.gif: truncated in frame 3\n"
+                     "gif2swf: mid.gif: truncated in frame 3\n");
+    EXPECT_EQ(dir_.Read("out.swf"), MovieOf({"--center", "a.gif", "b.gif"}));
+}
+
 }  // namespace
 }  // namespace gif2swf::test
