@@ -123,14 +123,15 @@ void InOrderOnPool(WorkPool& pool, const std::vector<std::size_t>& which, const 
     }
 }
 
-// Which of the `counted` canvases could change the stage if left out.
-// Every stage is chosen from largest widths and heights (of the landscape
-// canvases, or of all), so only a canvas that reaches one of them could.
-std::vector<bool> ReachingTheStage(const std::vector<Size>& canvases, const std::vector<bool>& counted)
+// Which canvases, of those not left out, could change the stage if left
+// out. Every stage is chosen from largest widths and heights (of the
+// landscape canvases, or of all), so only a canvas that reaches one of
+// them could.
+std::vector<bool> ReachingTheStage(const std::vector<Size>& canvases, const std::vector<bool>& leftOut)
 {
     Size all, landscape;
     for (std::size_t i = 0; i < canvases.size(); ++i) {
-        if (!counted[i])
+        if (leftOut[i])
             continue;
         const Size& c = canvases[i];
         all = {std::max(all.width, c.width), std::max(all.height, c.height)};
@@ -140,7 +141,7 @@ std::vector<bool> ReachingTheStage(const std::vector<Size>& canvases, const std:
     std::vector<bool> reaching(canvases.size(), false);
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         const Size& c = canvases[i];
-        reaching[i] = counted[i]
+        reaching[i] = !leftOut[i]
                       && (c.width == all.width || c.height == all.height
                           || (c.width >= c.height && (c.width == landscape.width || c.height == landscape.height)));
     }
@@ -199,10 +200,7 @@ void MeasureStage(const Options& o, const std::vector<std::string>& inputs, Conv
     if (o.keepGoing) {
         std::vector<bool> checked(inputs.size(), false);
         for (;;) {
-            std::vector<bool> counted(inputs.size());
-            for (std::size_t i = 0; i < inputs.size(); ++i)
-                counted[i] = !leftOut[i];
-            const std::vector<bool> reaching = ReachingTheStage(canvases, counted);
+            const std::vector<bool> reaching = ReachingTheStage(canvases, leftOut);
             which.clear();
             for (std::size_t i = 0; i < inputs.size(); ++i)
                 if (reaching[i] && !checked[i])
