@@ -13,6 +13,7 @@
 #include "gif2swf/OutOfMemory.h"
 #include "gif2swf/Output.h"
 #include "gif2swf/PictureReader.h"
+#include "gif2swf/Slide.h"
 #include "gif2swf/System.h"
 #include "gif2swf/Timing.h"
 
@@ -121,31 +122,6 @@ void InOrderOnPool(WorkPool& pool, const std::vector<std::size_t>& which, const 
         pool.Wait(*p.task);
         take(p.input, *p.result);
     }
-}
-
-// Which canvases, of those not left out, could change the stage if left
-// out. Every stage is chosen from largest widths and heights (of the
-// landscape canvases, or of all), so only a canvas that reaches one of
-// them could.
-std::vector<bool> ReachingTheStage(const std::vector<Size>& canvases, const std::vector<bool>& leftOut)
-{
-    Size all, landscape;
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        if (leftOut[i])
-            continue;
-        const Size& c = canvases[i];
-        all = {std::max(all.width, c.width), std::max(all.height, c.height)};
-        if (c.width >= c.height)
-            landscape = {std::max(landscape.width, c.width), std::max(landscape.height, c.height)};
-    }
-    std::vector<bool> reaching(canvases.size(), false);
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        const Size& c = canvases[i];
-        reaching[i] = !leftOut[i]
-                      && (c.width == all.width || c.height == all.height
-                          || (c.width >= c.height && (c.width == landscape.width || c.height == landscape.height)));
-    }
-    return reaching;
 }
 
 // With -X or -Y every picture is scaled from the largest canvas, with

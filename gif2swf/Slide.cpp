@@ -71,6 +71,27 @@ Size LargestStage(std::span<const Size> canvases)
     return landscape.width != 0 ? landscape : any;
 }
 
+std::vector<bool> ReachingTheStage(const std::vector<Size>& canvases, const std::vector<bool>& leftOut)
+{
+    Size all, landscape;
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        if (leftOut[i])
+            continue;
+        const Size& c = canvases[i];
+        all = {std::max(all.width, c.width), std::max(all.height, c.height)};
+        if (c.width >= c.height)
+            landscape = {std::max(landscape.width, c.width), std::max(landscape.height, c.height)};
+    }
+    std::vector<bool> reaching(canvases.size(), false);
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        const Size& c = canvases[i];
+        reaching[i] = !leftOut[i]
+                      && (c.width == all.width || c.height == all.height
+                          || (c.width >= c.height && (c.width == landscape.width || c.height == landscape.height)));
+    }
+    return reaching;
+}
+
 std::string SummaryLine(const MovieStats& movie, int slides)
 {
     const long long seconds =

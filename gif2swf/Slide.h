@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "gif2swf/Movie.h"
 #include "gif2swf/Picture.h"
@@ -37,6 +38,12 @@ Placement Fitted(Size size, Size slide, bool enlarge, bool pixelArt);
 // be shown no larger than in the landscape stage, the landscape ones
 // smaller. (0, 0) for no canvases.
 Size LargestStage(std::span<const Size> canvases);
+
+// Which canvases, of those not left out, could change the stage if left
+// out: LargestStage, and the largest width and height that -X, -Y and
+// --center take, come from largest widths and heights (of the landscape
+// canvases, or of all), so only a canvas that reaches one of them could.
+std::vector<bool> ReachingTheStage(const std::vector<Size>& canvases, const std::vector<bool>& leftOut);
 
 // "1280x720, 320 slides, 5 min 20 s": the stage, the inputs and the play
 // time rounded to whole seconds.
